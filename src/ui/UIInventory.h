@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/DataAsset.h"
+#include "ui/UIArgs.h"
+
+#include <map>
+
+namespace landlux
+{
+
+class Prefab;
+class SceneObject;
+
+enum class UILoadStatus
+{
+    Default,
+    Loading,
+    /// The instance exists, shown or parked.
+    Loaded
+};
+
+struct UIInventorySlot
+{
+    void Read(Fields& fields);
+
+    /// Null without an instance.
+    FirstBaseUI* Screen() const;
+
+    std::string Name;
+    Ref<SceneObject> UIPrefabIns;
+    bool IsNeedScale = false;
+    UILoadStatus MStatus = UILoadStatus::Default;
+
+    /// From an opening until the end of the next close.
+    bool IsShown = false;
+
+    /// From the moment a close is asked for, delayed or not, until its hook runs.
+    bool IsClosing = false;
+    Tween GrowIn;
+    Tween ShrinkOut;
+};
+
+/// The screens that exist, and the live instance of each. Everyone else goes through the `UIManager`.
+class UIInventory : public DataAsset, public Trackable
+{
+public:
+    std::vector<UIInventorySlot> Container;
+    std::map<std::string, UIInventorySlot*, std::less<>> DicContainer;
+
+    void Read(Fields& fields) override;
+    void InitDicContainer();
+
+    /// Null, with a warning, for a name that is not registered.
+    UIInventorySlot* Find(std::string_view key) const;
+
+    FirstBaseUI* InitUIPrefabIns(const std::string& key, const UIOpenCallback& callback, const UIArgs& args);
+    FirstBaseUI& InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale, const UIArgs& args);
+
+    /// From now on the screen takes no presses, and counts as closing.
+    void AnnounceClose(const std::string& key);
+    void CloseUI(const std::string& key, bool destroy);
+
+    /// Puts the notices, the banner and the waiting overlay in front of the other screens.
+    static void ResetUIDepth();
+    void Clear();
+
+private:
+    void Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args);
+    void OnUIPrefabLoaded(UIInventorySlot* slot, const UIOpenCallback& callback, const UIArgs& args,
+                          const AssetPtr& prefab, const std::string& name);
+};
+
+} // namespace landlux

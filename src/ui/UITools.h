@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+
+#include <string>
+#include <string_view>
+
+namespace landlux
+{
+
+class Image;
+class RectTransform;
+class ScrollView;
+
+/// The layout constants, and what screens and HUD panels have in common.
+class UITools : public Behaviour
+{
+public:
+    static constexpr int UI_DEFAULT_WIDTH = 1920;
+    static constexpr int UI_DEFAULT_HEIGHT = 1080;
+
+    /// How long a screen or a panel takes to grow in or to shrink out.
+    static constexpr float SCALE_SECONDS = 0.3F;
+
+    /// The scale of the screens marked `IsNeedScale`: below 1 in a window narrower than 16:9.
+    static inline float UIScale = 1;
+    static float CheckUIScaleSize();
+
+    /// A path that leads nowhere is a fault of the template: these throw `FatalError`.
+    static SceneObject& GetChildTrans(SceneObject& root, std::string_view childPath) { return root.Require(childPath); }
+    static SceneObject& GetChild(SceneObject& root, std::string_view childPath) { return root.Require(childPath); }
+
+    template <typename T>
+    static T& GetChild(SceneObject& root, std::string_view childPath)
+    {
+        return root.Require<T>(childPath);
+    }
+
+    /// A shown copy of a hidden template entry as the last child of `content`, at position 0 and scale 1.
+    static SceneObject& CloneEntry(const SceneObject& entry, SceneObject& content);
+
+    /// Shows the first `count` children and hides the others.
+    static void ShowFirstChildren(SceneObject& parent, int count);
+
+    /// Shows the first `shown` stars of a row and lights the first `lit`, with the row's `SpriteContainer`.
+    static void LightPips(SceneObject& row, int lit, int shown);
+
+    /// The image shows the picture once it arrives, unless it has been given another one or been cleared since.
+    static void LoadPicture(Image& image, const std::string& address);
+    static void LoadCityPicture(Image& image, int areaId);
+    static void LoadBuildingPicture(Image& image, const std::string& buildingImgName);
+    static void ClearPicture(Image& image);
+
+    /// The hit effect on `item` and the click sound.
+    static void PlayClickFeedback(SceneObject& item, float effectScale = 1);
+    static void PlayHitEffect(SceneObject& item, float scale);
+    static void PlayClickSound();
+
+    /// Brings `moveToItem` to the middle of a horizontal list, and the list to its top, over `duration` seconds.
+    static Tween NavigateToItem(ScrollView& scrollRect, RectTransform& viewport, SceneObject& content,
+                                RectTransform& moveToItem, float duration);
+
+    /// The centre of a widget, on the canvas.
+    static Vec3 ConvertLocalPosToWorldPos(RectTransform& target);
+};
+
+} // namespace landlux

@@ -1,0 +1,184 @@
+#include "ui/hud/LeftBottomFuncUI.h"
+
+#include "data/TimerInventory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/ButtonExtra.h"
+#include "foundation/GlobalEventManager.h"
+#include "presentation/SpriteContainer.h"
+#include "presentation/UISequAnim.h"
+#include "rules/GameUnitManager.h"
+#include "rules/TimeManager.h"
+#include "rules/board/SceneManager.h"
+#include "ui/UIManager.h"
+#include "ui/hud/MainTipsUI.h"
+
+namespace landlux
+{
+
+namespace
+{
+
+constexpr float DICE_HIT_EFFECT_SCALE = 2;
+
+/// The hops after which an open gate closes.
+constexpr int OPEN_GATE_HOPS = 20;
+
+constexpr int BUILDING_TYPE_COUNT = 7;
+
+float Share(int part, int whole)
+{
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
+/// The current player, if it is in its throw state.
+GameUnit* Thrower()
+{
+    GameUnit* current = GameUnitManager::Instance->GetCurrPlayer();
+    return current && current->GetCurrStateID() == StateID::UNIT_SID_THROW_DICE ? current : nullptr;
+}
+
+} // namespace
+
+LeftBottomFuncUI::LeftBottomFuncUI(SceneObject& root)
+    : SubscribeBaseUI(root), ThrowDiceBtn(root.Require<Button>("DiceBtn")),
+      _diceSeqAim(root.Require<UISequAnim>("DiceBtn")), _diceGlow(root.Require("DiceGlow")),
+      _areaBtn(WireButton("AreaBtn")), _bagBtn(WireButton("BagBtn")), _settingBtn(WireButton("SettingBtn")),
+      _autoBtn(WireButton("AutoBtn")), _spriteContainer(root.Require<SpriteContainer>("AutoBtn")),
+      _timer(root.Require<Label>("Timer")), _timerHelpBtn(WireButton("TimerHelpBtn")),
+      _gateSlider(root.Require<Image>("Gate/Slider")), _auctionBtn(WireButton("AuctionBtn")),
+      _lotterySlider(root.Require<Image>("Lottery/Slider"))
+{
+    PlayDiceAnimator(true);
+    ButtonExtra::AddListenerOnlyOne(ThrowDiceBtn->onClick, Bind(this, &LeftBottomFuncUI::OnThrowDiceBtnClick));
+    ChangeGateSlider();
+}
+
+void LeftBottomFuncUI::OnThrowDiceBtnClick()
+{
+    GameUnit* thrower = Thrower();
+    if (!thrower)
+        return;
+    UITools::PlayClickFeedback(ThrowDiceBtn->Object(), DICE_HIT_EFFECT_SCALE);
+    thrower->ThrowDice = true;
+    PlayDiceAnimator(false);
+}
+
+void LeftBottomFuncUI::DisableThrowDiceBtn(bool /*disable*/)
+{
+    const GameUnit* current = GameUnitManager::Instance->GetCurrPlayer();
+    const bool isHuman = GameUnitManager::IsPlayer(current);
+    _autoBtn->Object().SetActive(isHuman);
+    ShowAutoState(current && current->IsAuto);
+    ThrowDiceBtn->SetEnabled(!current || isHuman);
+    if (const MaterialPtr material = current ? current->GetPlayerMaterial() : nullptr)
+        ThrowDiceBtn->Object().Require<Image>().SetColor(material->Tint());
+}
+
+void LeftBottomFuncUI::PlayDiceAnimator(bool stop)
+{
+    _diceSeqAim->SetAnimStatus(stop, true);
+}
+
+void LeftBottomFuncUI::SetDiceBtnNumber(int diceNumber)
+{
+    ThrowDiceBtn->Object().Require<Image>().SetSprite(_diceSeqAim->GetDiceSpriteByNumber(diceNumber));
+}
+
+void LeftBottomFuncUI::ShowCloseAuctionAreaUI(bool show)
+{
+    _auctionBtn->Object().SetActive(show);
+}
+
+void LeftBottomFuncUI::ChangeGateSlider()
+{
+    const GlobalEventManager& rules = *GlobalEventManager::Instance;
+    const int hops = rules.CURR_TOTAL_DICE_POINT;
+    const bool isOpen = rules.FATE_CHANCE_GATE_IS_OPEN;
+    _gateSlider->SetFill(isOpen ? Share(hops, OPEN_GATE_HOPS) : 1 - Share(hops, rules.FATE_CHANCE_TRIGGER_POINT));
+    Root->Require("Gate/OpenMark").SetActive(isOpen);
+}
+
+void LeftBottomFuncUI::LotterySliderUpdate()
+{
+    const GlobalEventManager& rules = *GlobalEventManager::Instance;
+    _lotterySlider->SetFill(1 - Share(rules.CURR_LOTTERY_DRAW_STEPS, rules.LOTTERY_DRAW_TOTAL_STEPS));
+}
+
+void LeftBottomFuncUI::SetTimer()
+{
+    const TimerInventorySlot* period = TimeManager::Instance->GetTimerInventorySlot();
+    if (!period || period == _timerSlot)
+        return;
+    const int previousId = _timerSlot ? _timerSlot->ID : 0;
+    _timerSlot = period;
+    _timer->SetText(period->Name);
+    if (period->ID != previousId)
+        LogPeriod();
+}
+
+void LeftBottomFuncUI::ShowDiceInvitation()
+{
+    const GameUnit* thrower = Thrower();
+    const bool invites = thrower && !thrower->IsAutoOrNPC();
+    if (invites != _diceGlow->IsActive())
+        _diceGlow->SetActive(invites);
+}
+
+void LeftBottomFuncUI::OnClick(SceneObject& item)
+{
+    SubscribeBaseUI::OnClick(item);
+    UIManager& screens = *UIManager::Instance;
+    if (&item == &_areaBtn->Object())
+        screens.OpenUI(UINameEnum::AreaUI);
+    else if (&item == &_bagBtn->Object())
+        screens.OpenUI(UINameEnum::BagUI);
+    else if (&item == &_settingBtn->Object())
+        screens.OpenUI(UINameEnum::SettingUI);
+    else if (&item == &_autoBtn->Object())
+        ToggleAuto();
+    else if (&item == &_timerHelpBtn->Object() && _timerSlot)
+        screens.OpenUI(UINameEnum::TimerDescribeUI, nullptr, {_timerSlot});
+    else if (&item == &_auctionBtn->Object())
+        screens.OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
+}
+
+void LeftBottomFuncUI::ToggleAuto()
+{
+    // The button lingers into the first moments of the next turn, which may be an NPC's.
+    GameUnit* current = GameUnitManager::Instance->GetCurrPlayer();
+    if (!GameUnitManager::IsPlayer(current))
+        return;
+    current->IsAuto = !current->IsAuto;
+    ShowAutoState(current->IsAuto);
+    if (!current->IsAuto && current->LastArea->MAreaType == AreaType::Bank)
+        ShowCloseAuctionAreaUI(true);
+}
+
+void LeftBottomFuncUI::ShowAutoState(bool isAuto)
+{
+    SceneObject& button = _autoBtn->Object();
+    button.Require<Image>("Icon").SetSprite(_spriteContainer->SpriteFor(!isAuto));
+    button.Require("OnMark").SetActive(isAuto);
+}
+
+void LeftBottomFuncUI::LogPeriod() const
+{
+    std::vector<std::string> raised;
+    std::vector<std::string> normal;
+    for (int number = 1; number <= BUILDING_TYPE_COUNT; ++number)
+    {
+        const auto type = static_cast<BuildingType>(number);
+        auto& names = TimeManager::CheckProfitIncrease(*_timerSlot, type) ? raised : normal;
+        names.push_back(SceneManager::Instance->GetBuildingTypeName(type));
+    }
+
+    LogAction(nullptr, TipsActionType::Time_Tips, {_timerSlot});
+    if (!raised.empty())
+        LogAction(nullptr, TipsActionType::Profit_Increase, {JoinWithCommas(raised)});
+    if (!normal.empty())
+        LogAction(nullptr, TipsActionType::Profit_Normal, {JoinWithCommas(normal)});
+}
+
+} // namespace landlux

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/SubscribeBaseUI.h"
+
+namespace landlux
+{
+
+class Image;
+class Label;
+class SpriteContainer;
+struct TimerInventorySlot;
+class UISequAnim;
+
+/// The function bar: the dice button, the menu, the day period, and the bars of the fate gate and the lottery.
+class LeftBottomFuncUI : public SubscribeBaseUI
+{
+public:
+    explicit LeftBottomFuncUI(SceneObject& root);
+
+    Ref<Button> ThrowDiceBtn;
+
+    /// Does nothing unless the current player is in its throw state.
+    void OnThrowDiceBtnClick();
+
+    /// Refreshes the dice and auto buttons for the current player, the same for either flag.
+    void DisableThrowDiceBtn(bool disable);
+    void PlayDiceAnimator(bool stop);
+    void SetDiceBtnNumber(int diceNumber);
+
+    /// Shows or hides the bank button.
+    void ShowCloseAuctionAreaUI(bool show);
+    void ChangeGateSlider();
+    void LotterySliderUpdate();
+
+    /// Shows the day period, and logs it when it has changed.
+    void SetTimer();
+
+    /// Lets the dice button glow while it waits for a person's press.
+    void ShowDiceInvitation();
+
+    void OnClick(SceneObject& item) override;
+
+private:
+    void ToggleAuto();
+    void ShowAutoState(bool isAuto);
+    void LogPeriod() const;
+
+    Ref<UISequAnim> _diceSeqAim;
+    Ref<SceneObject> _diceGlow;
+    Ref<Button> _areaBtn;
+    Ref<Button> _bagBtn;
+    Ref<Button> _settingBtn;
+    Ref<Button> _autoBtn;
+    Ref<SpriteContainer> _spriteContainer;
+    Ref<Label> _timer;
+    Ref<Button> _timerHelpBtn;
+    const TimerInventorySlot* _timerSlot = nullptr;
+    Ref<Image> _gateSlider;
+    Ref<Button> _auctionBtn;
+    Ref<Image> _lotterySlider;
+};
+
+} // namespace landlux

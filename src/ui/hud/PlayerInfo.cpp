@@ -1,0 +1,73 @@
+#include "ui/hud/PlayerInfo.h"
+
+#include "data/CharacterInventory.h"
+#include "engine/animation/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/ResourcePath.h"
+#include "rules/GameUnitManager.h"
+#include "ui/UITools.h"
+
+namespace landlux
+{
+
+namespace
+{
+
+constexpr AddressFormat PORTRAIT_PATH{"Assets/Res/Textures/UI/Characters/{0}.png"};
+
+constexpr float CHANGE_REST_Y = -35;
+constexpr Vec3 CHANGE_RISE{0, 50, 0};
+constexpr float CHANGE_SECONDS = 0.8F;
+constexpr Color GAIN_COLOR{0.55F, 0.94F, 0.48F};
+constexpr Color LOSS_COLOR{1, 0.52F, 0.46F};
+
+} // namespace
+
+PlayerInfo::PlayerInfo(SceneObject& card, GameUnit& unit)
+    : MoneyTxt(card.Require<Label>("Money")), ChangeMoneyTxt(card.Require<Label>("MoneyChange")),
+      StopTips(card.Require("PlayerIndex/imgStop")), DoubleTips(card.Require("PlayerIndex/imgDouble")), _unit(unit),
+      _card(card)
+{
+    HideAllBuffTips(true, true);
+    ChangeMoneyTxt->Object().SetActive(false);
+    card.Require("NpcMark").SetActive(!GameUnitManager::IsPlayer(&unit));
+
+    const auto& characters = GameUnitManager::Instance->MCharacterInventory->Container;
+    const CharacterObject& character = characters.at(static_cast<std::size_t>(unit.ActionIndex) - 1);
+    UITools::LoadPicture(card.Require<Image>("Seat/Portrait"), PORTRAIT_PATH.With(character.PrefabName));
+}
+
+void PlayerInfo::HideAllBuffTips(bool hideStop, bool hideDouble)
+{
+    StopTips->SetActive(!hideStop);
+    DoubleTips->SetActive(!hideDouble);
+}
+
+void PlayerInfo::FloatChange(int changeMoney)
+{
+    const bool isGain = changeMoney > 0;
+    ChangeMoneyTxt->SetText((isGain ? "+" : "") + std::to_string(changeMoney));
+    ChangeMoneyTxt->SetColor(isGain ? GAIN_COLOR : LOSS_COLOR);
+
+    // A change that follows hard on another starts afresh, or it would be hidden with the first.
+    SceneObject& label = ChangeMoneyTxt->Object();
+    const Vec3 rest{label.LocalPosition().x, CHANGE_REST_Y, label.LocalPosition().z};
+    const auto putAway = [&label, rest] {
+        label.SetLocalPosition(rest);
+        label.SetActive(false);
+    };
+    _float.Complete();
+    label.SetActive(true);
+    _float = Tweens::Get().LocalMove(label, rest + CHANGE_RISE, CHANGE_SECONDS).OnComplete(Bind(&label, putAway));
+}
+
+void PlayerInfo::ShowStanding()
+{
+    _card->Require<Image>("Seat").SetColor(Color::FromHex("#" + _unit->playerColor).value_or(Color{}));
+    _card->Require("TurnMark")
+        .SetActive(_unit->ActionIndex == GameUnitManager::Instance->ActionPlayer && !_unit->IsBroken);
+    _card->Require("OutMark").SetActive(_unit->IsBroken);
+}
+
+} // namespace landlux

@@ -1,0 +1,98 @@
+#include "ui/hud/UpgradeBuildingUI.h"
+
+#include "data/BuildingInventory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "presentation/TextManager.h"
+#include "rules/board/SceneManager.h"
+#include "rules/player/GameUnit.h"
+#include "ui/notices/TipsUI.h"
+
+namespace landlux
+{
+
+namespace
+{
+
+constexpr int TOP_LEVEL = static_cast<int>(BuildingLevelType::Five_Level);
+
+const BuildingInventorySlot* BuildingOn(const SceneInventorySlot& area)
+{
+    return SceneManager::Instance->MBuildingInventory->GetBuildingInventorySlot(area.MBuildingSlot.MBuildingType);
+}
+
+int UpgradeCost(const SceneInventorySlot& area)
+{
+    return area.CalUpgradeMoney(area.MBuildingSlot.MBuildingType, area.GetBuildingLevel() + 1);
+}
+
+} // namespace
+
+UpgradeBuildingUI::UpgradeBuildingUI(SceneObject& root)
+    : DecisionPanel(root, StateID::UNIT_SID_BUILD_BUILDING), UpgradeBtn(WireButton("UpgradeBtn")),
+      GiveUpBtn(WireButton("GiveUpBtn")), CurrLevel(root.Require<Label>("UpgradeInfo/CurrLevel")),
+      NeedMoney(root.Require<Label>("UpgradeInfo/NeedMoney")), NextLevel(root.Require<Label>("UpgradeInfo/NextLevel")),
+      MyMoney(root.Require<Label>("MyMoney")), BuildingImage(root.Require<Image>("BuildingImage")),
+      Title(root.Require<Label>("Title")), Profit(root.Require<Label>("UpgradeInfo/Profit"))
+{
+}
+
+void UpgradeBuildingUI::HideNextLevel(bool hide)
+{
+    NextLevel->Object().SetActive(!hide);
+    NeedMoney->Object().SetActive(!hide);
+}
+
+void UpgradeBuildingUI::OnClick(SceneObject& item)
+{
+    SubscribeBaseUI::OnClick(item);
+    if (&item == &UpgradeBtn->Object())
+        Upgrade();
+    else if (&item == &GiveUpBtn->Object())
+        GiveUpTurn();
+}
+
+void UpgradeBuildingUI::Fill(GameUnit& unit)
+{
+    const SceneInventorySlot& area = *unit.LastArea;
+    const BuildingInventorySlot* building = BuildingOn(area);
+    if (!building)
+        return;
+    const int level = area.GetBuildingLevel();
+    UITools::LoadBuildingPicture(*BuildingImage, building->BuildingImgName);
+    HideNextLevel(level >= TOP_LEVEL);
+    UITools::ShowFirstChildren(CurrLevel->Object().Child(0), level);
+    UITools::ShowFirstChildren(NextLevel->Object().Child(0), level + 1);
+    NeedMoney->SetText(TextManager::Instance->GetValue("UI_Upgrade_Building_Need_Money", {UpgradeCost(area)}));
+    ShowCash(unit);
+    Title->SetText(area.Name);
+    Profit->SetText(RentPreview(unit, *building, level + 1));
+}
+
+void UpgradeBuildingUI::ShowCash(const GameUnit& unit)
+{
+    MyMoney->SetText(TextManager::Instance->GetValue("UI_Curr_My_Money", {unit.CurrMoney}));
+}
+
+void UpgradeBuildingUI::Clear()
+{
+    for (const Ref<Label>& label : {NeedMoney, MyMoney, Title, Profit})
+        label->SetText("");
+    UITools::ClearPicture(*BuildingImage);
+}
+
+void UpgradeBuildingUI::Upgrade()
+{
+    GameUnit* unit = Decider();
+    if (!unit)
+        return;
+    if (!unit->CheckEnoughMoney(UpgradeCost(*unit->LastArea)))
+    {
+        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("UI_Tips_1"));
+        return;
+    }
+    unit->BuildBuildingInfo = BuildingOn(*unit->LastArea);
+    Hide();
+}
+
+} // namespace landlux
