@@ -1,0 +1,10 @@
+#pragma once
+
+namespace landlux
+{
+
+class TypeRegistry;
+
+void RegisterPresentationTypes(TypeRegistry& types);
+
+} // namespace landlux
