@@ -92,7 +92,7 @@ struct BuffSlot
     StepOrThrowType MStepOrThrow = StepOrThrowType::Default;
     ResourceType MResourceType = ResourceType::Default;
 
-    /// Follows the player's name in the log. For a lottery present, {0} stands for the ticket's numbers.
+    /// For the log or, with an item, for the bag. For a lottery present, {0} stands for the ticket's numbers.
     std::string Describe;
 };
 

@@ -15,6 +15,9 @@ namespace landlux
 /// One type of building. Rates are fractions: 1 is 100 %.
 struct BuildingInventorySlot
 {
+    /// The child of its model at which its effect plays.
+    static constexpr const char* EFFECT_POINT = "EffectPoint";
+
     void Read(Fields& fields);
 
     /// Whether its rent is raised in that period.
@@ -59,7 +62,7 @@ public:
     /// Null when the index has none.
     const BuildingInventorySlot* GetBuildingInventorySlot(BuildingType type) const;
 
-    /// Its types are those numbered from 1 to its size.
+    /// One entry for every `BuildingType` but `Default`.
     std::vector<BuildingInventorySlot> Container;
 
     /// The name and picture of a plot without a building.

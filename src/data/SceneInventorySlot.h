@@ -99,6 +99,9 @@ public:
     /// Loads and raises that building.
     void CGBuildBuilding(Callback<> callback);
 
+    /// Hides the platform and destroys the model on it. The area's type and level stay.
+    void HideBuilding();
+
     /// Destroys the area's scene objects and forgets its owner, building, auction and mortgage.
     void Clear();
 
@@ -137,9 +140,10 @@ public:
     CardEventInfo MCardEventInfo;
 
 private:
+    void CheckBuildingTypes(const Fields& fields) const;
     void OnIntroBuildingLoaded(const BuildingInventorySlot* type, const Callback<>& callback, const AssetPtr& model,
                                const std::string& name);
-    void PlaceBuilding(const AssetPtr& model, const BuildingInventorySlot& type);
+    SceneObject& PlaceBuilding(const AssetPtr& model, const BuildingInventorySlot& type);
 };
 
 } // namespace landlux
