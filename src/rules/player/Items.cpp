@@ -1,0 +1,88 @@
+#include "rules/player/Items.h"
+
+#include "data/CommonManager.h"
+#include "presentation/TextManager.h"
+#include "rules/GameUnitManager.h"
+#include "ui/hud/MainTipsUI.h"
+#include "ui/notices/TipsUI.h"
+
+namespace landlux
+{
+namespace
+{
+
+constexpr float PURCHASE_TIP_SECONDS = 1;
+
+bool CanBeSentToStart(const GameUnit& player)
+{
+    const StateID state = player.GetCurrStateID();
+    return !player.IsBroken && (state == StateID::UNIT_SID_IDLE || state == StateID::UNIT_SID_THROW_DICE);
+}
+
+void SendToStart(const GameUnit& user, GameUnit& target)
+{
+    target.BackToStartAndStop();
+    target.CollectStartBonus();
+    if (target.IsSamePlayer(&user) && target.HoldsTurn())
+        GameUnitManager::Instance->NextPlayerThrowDice();
+}
+
+} // namespace
+
+ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& target)
+{
+    const bool sendsToStart = item.MBuffSlot->MAddOrReduce == AddOrReduceType::Back_To_Start;
+    if (user.ResourceInfo.GetItemNum(item.ID) <= 0)
+        return ItemUse::NoneHeld;
+    if (sendsToStart && !CanBeSentToStart(target))
+        return ItemUse::TargetBusy;
+
+    user.ResourceInfo.UseItem(item.ID);
+    if (sendsToStart)
+        SendToStart(user, target);
+    else
+        target.AddPlayerBuff(*item.MBuffSlot);
+    if (item.MUseRange == ItemUseRange::All)
+        LogAction(&user, TipsActionType::Use_Item_Other_Player, {Ref<GameUnit>(target), item.Name});
+    return ItemUse::Used;
+}
+
+void UseFirstItemOn(GameUnit& user, AddOrReduceType kind, GameUnit& target)
+{
+    for (const ItemInfo& entry : user.ResourceInfo.ItemContainer)
+    {
+        const ShopItemInventorySlot& item = *entry.Slot;
+        const bool fits = item.MUseRange == ItemUseRange::All && item.MBuffSlot->MAddOrReduce == kind;
+        if (fits && UseItemOn(user, item, target) == ItemUse::Used)
+            return;
+    }
+}
+
+bool RestockItems(GameUnit& player)
+{
+    bool bought = false;
+    for (const ShopItemInventorySlot& item : CommonManager::Instance->MShopItemInventory->Container)
+    {
+        const int lacking = PlayerResourceInfo::MOST_OF_ONE_ITEM - player.ResourceInfo.GetItemNum(item.ID);
+        if (lacking <= 0)
+            continue;
+        const int cost = item.SoldMoney * lacking;
+        if (!player.CheckEnoughMoney(cost))
+        {
+            TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Not_Enough_Money"));
+            return false;
+        }
+        player.UpgradeMoney(-cost);
+        player.ResourceInfo.ChangeConsume(cost);
+        player.ResourceInfo.AddItem(item, lacking);
+        bought = true;
+    }
+    if (bought)
+    {
+        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Buy_Success"), nullptr, TextAlignment::Center,
+                              PURCHASE_TIP_SECONDS);
+    }
+    return true;
+}
+
+} // namespace landlux

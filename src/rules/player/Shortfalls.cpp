@@ -1,0 +1,80 @@
+#include "rules/player/Shortfalls.h"
+
+#include "presentation/TextManager.h"
+#include "rules/GameUnitManager.h"
+#include "ui/UIManager.h"
+#include "ui/dialogs/AreaUI.h"
+#include "ui/notices/TipsUI.h"
+
+#include <algorithm>
+
+namespace landlux
+{
+
+void Shortfalls::Defer(GameUnit& payer, int change)
+{
+    payer.MPlayerFlag.IsHolding = true;
+    const auto owed = std::ranges::find_if(_debts, [&](const Debt& debt) { return payer.IsSamePlayer(debt.payer); });
+    if (owed == _debts.end())
+        _debts.push_back({payer, change});
+    else
+        owed->change += change;
+}
+
+void Shortfalls::Update()
+{
+    if (_debts.empty() || _listIsOpen)
+        return;
+
+    // A payer who went automatic while it waited for the list is not kept waiting for a press.
+    if (_debts.front().payer->IsAuto)
+    {
+        SettleFirst();
+        return;
+    }
+
+    UIManager& screens = *UIManager::Instance;
+    if (!screens.IsLoading(UINameEnum::AreaUI))
+    {
+        screens.OpenUI(UINameEnum::AreaUI,
+                       Bind(this, [this](FirstBaseUI& screen, const UIArgs&) { OnShortfallAreaUIOpened(screen); }));
+    }
+}
+
+void Shortfalls::OnShortfallAreaUIOpened(FirstBaseUI& screen)
+{
+    if (_debts.empty())
+    {
+        UIManager::Instance->CloseUI(UINameEnum::AreaUI, false);
+        return;
+    }
+
+    GameUnit& payer = *_debts.front().payer;
+    _listIsOpen = true;
+    GameUnitManager::Instance->LendPointerTo(payer);
+    TipsUI::ShowConstTips(TextManager::Instance->GetValue("Broken_Tips"));
+
+    auto& list = dynamic_cast<AreaUI&>(screen);
+    list.OnShowPlayerAreaClick(nullptr, &payer);
+    list.SetHoldCallback(Bind(this, [this](const UIArgs&) { OnShortfallHoldFinished(); }));
+}
+
+void Shortfalls::OnShortfallHoldFinished()
+{
+    _listIsOpen = false;
+    SettleFirst();
+    GameUnitManager::Instance->TakePointerBack();
+}
+
+void Shortfalls::SettleFirst()
+{
+    const Debt debt = _debts.front();
+    _debts.pop_front();
+    debt.payer->MPlayerFlag.IsHolding = false;
+    if (debt.payer->IsAuto)
+        debt.payer->RaiseMoneyAndPay(debt.change);
+    else
+        debt.payer->ApplyMoney(debt.change);
+}
+
+} // namespace landlux

@@ -1,0 +1,137 @@
+#include "rules/states/GameUnitFSMStateThrowDice.h"
+
+#include "foundation/GlobalEventManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/EffectManager.h"
+#include "rules/CardManager.h"
+#include "rules/board/SceneManager.h"
+#include "rules/player/Items.h"
+#include "ui/UIManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/notices/StageUI.h"
+
+namespace landlux
+{
+namespace
+{
+
+// The lottery dialog's opening argument.
+constexpr bool DRAW_MODE = true;
+constexpr bool BUY_MODE = false;
+
+LeftBottomFuncUI& FunctionBar()
+{
+    return *MainUI::Instance->MLeftBottomFuncUI;
+}
+
+/// Whoever has built in Macau never goes into a draw without a ticket.
+void GiveMacauItsTicket()
+{
+    const auto* macau = SceneManager::Instance->GetSceneInventorySlot(GlobalEventManager::Instance->MACAU_ID - 1);
+    if (macau && macau->IsBuilt() && macau->UnderPlayer && !macau->UnderPlayer->ResourceInfo.HasPayLottery)
+        CardManager::RandomLottery(*macau->UnderPlayer, nullptr, true);
+}
+
+void OnLotteryDrawUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
+{
+    GlobalEventManager::Instance->LOTTERY_DRAWING = true;
+}
+
+void HoldLotteryDraw()
+{
+    GiveMacauItsTicket();
+    if (GameUnitManager::Instance->HasPlayerBuyLottery())
+        UIManager::Instance->OpenUI(UINameEnum::LotteryUI, Unowned(&OnLotteryDrawUIOpened), {DRAW_MODE});
+    else
+        LogAction(nullptr, TipsActionType::Lottery_Draw_Tips, {JoinWithCommas(CardManager::LotteryDrawNums())});
+    GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = 0;
+    FunctionBar().LotterySliderUpdate();
+}
+
+} // namespace
+
+StateID GameUnitFSMStateThrowDice::CheckTransitions()
+{
+    if (_unit.IsBroken)
+        return LeaveTheGame();
+    if (IsTurnOver())
+        return StateID::UNIT_SID_IDLE;
+    if (_unit.ThrowDice && !IsPlayHeld())
+        return StateID::UNIT_SID_ROLL_DICE;
+    return UnitFSMStateThrowDice::CheckTransitions();
+}
+
+void GameUnitFSMStateThrowDice::Enter()
+{
+    const GlobalEventManager& rules = *GlobalEventManager::Instance;
+    const bool isAtTheCounter = !_unit.IsAutoOrNPC() && StandsOn(AreaType::Bank);
+    NoteTurn();
+    CameraManager::Instance->setCinemaPriority(_unit.VCamName, true);
+    FunctionBar().DisableThrowDiceBtn(false);
+    FunctionBar().ShowCloseAuctionAreaUI(isAtTheCounter);
+
+    if (_unit.IsAutoOrNPC())
+    {
+        GameUnitManager::Instance->AutoUserItem(_unit);
+        _unit.AutoAuctionArea();
+    }
+
+    if (StandsOn(AreaType::Lottery_Station))
+        OfferTicket();
+    else if (rules.CURR_LOTTERY_DRAW_STEPS >= rules.LOTTERY_DRAW_TOTAL_STEPS)
+        HoldLotteryDraw();
+
+    // A draw dialog that has still to load doesn't keep the bank's list away.
+    if (isAtTheCounter && !rules.LOTTERY_DRAWING &&
+        SceneManager::Instance->MSceneInventory->CalHoldAreaCount(_unit) > 0)
+        UIManager::Instance->OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
+
+    LogAction(&_unit, TipsActionType::Throw_Dice);
+    _automaticPress.Restart();
+    _delayPlayEffect.Restart();
+}
+
+void GameUnitFSMStateThrowDice::Update(float deltaTime)
+{
+    _unit.DownAnUp();
+    if (GlobalEventManager::Instance->LOTTERY_DRAWING || StageUI::IS_SHOWING || IsPlayHeld())
+        return;
+
+    if (_delayPlayEffect.Tick(deltaTime))
+    {
+        EffectManager::Instance->PlayPlayerFocusEffect(*_unit.GetTransform());
+        if (!OfferShop())
+            return;
+    }
+    if (_unit.IsAutoOrNPC() && _automaticPress.Tick(deltaTime))
+        FunctionBar().OnThrowDiceBtnClick();
+}
+
+bool GameUnitFSMStateThrowDice::StandsOn(AreaType type) const
+{
+    return _unit.LastArea->MAreaType == type;
+}
+
+void GameUnitFSMStateThrowDice::OfferTicket()
+{
+    const int price = GlobalEventManager::Instance->SINGLE_LOTTERY_NEED_MONEY;
+    if (!_unit.IsAutoOrNPC())
+        UIManager::Instance->OpenUI(UINameEnum::LotteryUI, nullptr, {BUY_MODE});
+    else if (!_unit.ResourceInfo.HasPayLottery && _unit.CheckEnoughMoney(price))
+        CardManager::RandomLottery(_unit, nullptr, false);
+}
+
+bool GameUnitFSMStateThrowDice::OfferShop()
+{
+    const bool isDue = _unit.ShopBuyItemIntervalSteps >= GlobalEventManager::Instance->SHOP_RE_BUY_STEP_FLAG;
+    if (!isDue || !StandsOn(AreaType::Super_Mall))
+        return true;
+    if (_unit.IsAutoOrNPC())
+        return RestockItems(_unit);
+
+    UIManager::Instance->OpenUI(
+        UINameEnum::ShopUI, Bind(this, [this](FirstBaseUI&, const UIArgs&) { _unit.ShopBuyItemIntervalSteps = 0; }));
+    return true;
+}
+
+} // namespace landlux
