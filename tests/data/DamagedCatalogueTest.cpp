@@ -59,7 +59,6 @@ TEST(DamagedCatalogue, StopsTheStartAndSaysWhereAndWhy)
         {"ShopItem", R"("ID": "2")", R"("ID": "02")", R"(gift cards need the item "2")"},
         {"Character", R"("Frog")", R"("Toad")", "Container[3]: there is no asset Assets/Res/Models/Charators/Toad"},
         {"Character", R"("Loser")", R"("Sad")", "there is no asset Assets/Res/Materials/Charactors/Sad.mat"},
-        {"Character", R"("Fox")", R"("../Buildings/Hotel")", R"(lacks the child "LookAt")"},
         {"Building", R"("Tybe": "Store")", R"("Tybe": "Hotel")", R"("Hotel" is listed twice)"},
         {"Building", R"("Tybe": "Store",)", "", R"(the type "Store" has no entry)"},
         {"Building", R"("PrefabName": "Hotel")", R"("PrefabName": "Inn")", "Container[1]: there is no asset"},
@@ -101,12 +100,17 @@ TEST(DamagedCatalogue, ADeckNeedsFourCards)
     }
 }
 
-TEST(DamagedCatalogue, ASpecialAreaNeedsAModelWithStandingPoints)
+TEST(DamagedCatalogue, AModelNeedsTheChildrenThatTheRulesLookFor)
 {
-    const TestAssets assets(TestAssets::Start::WithWholeGame);
-    assets.Write("Models/Scenes/Landlux/StepItems/32.prefab", R"({ "name": "Bank" })");
-    EXPECT_THAT(ComplaintAbout(assets),
-                AllOf(HasSubstr("SceneInventory"), HasSubstr("32.prefab lacks the child \"1P\"")));
+    for (const auto& [model, child] : {std::pair<std::string, std::string>{"Scenes/Landlux/StepItems/32.prefab", "1P"},
+                                       {"Charators/Frog.prefab", "LookAt"},
+                                       {"Buildings/Restaurant.prefab", "EffectPoint"}})
+    {
+        const TestAssets assets(TestAssets::Start::WithWholeGame);
+        assets.Write("Models/" + model, R"({ "name": "Bare" })");
+        EXPECT_THAT(ComplaintAbout(assets),
+                    AllOf(HasSubstr("Inventory.json"), HasSubstr(model + " lacks the child \"" + child)));
+    }
 }
 
 TEST(DamagedCatalogue, TheHourOfTheFrameThatEndsTheDayNeedsAPeriodToo)
