@@ -13,7 +13,7 @@ namespace
 {
 
 /// What is left of the light where a wall meets the floor: a little more blue than red, as it comes from the sky.
-constexpr Color FLOOR_SHADE{0.72F, 0.74F, 0.82F};
+constexpr Color FLOOR_SHADE{0.78F, 0.79F, 0.86F};
 
 class MeshBuilder
 {

@@ -39,9 +39,10 @@ int ReadCount(Fields& fields, const std::string& key, int usual, int least, int 
 Shape Turned(Fields& fields, std::vector<Vec2> profile)
 {
     const int sides = ReadCount(fields, "sides", USUAL_SIDES, 3, MOST_SIDES);
-    Shape shape{{}, std::move(profile), true};
+    Shape shape{.profile = std::move(profile), .turned = true};
     for (int i = 0; i < sides; ++i)
-        shape.outline.push_back(Direction(HALF_TURN * (Share(2 * i + 1, sides) - 0.5F)));
+        shape.outward.push_back(Direction(HALF_TURN * (Share(2 * i + 1, sides) - 0.5F)));
+    shape.outline.resize(shape.outward.size());
     return shape;
 }
 
@@ -68,46 +69,75 @@ Shape Sphere(Fields& fields, float radius)
     return shape;
 }
 
-std::vector<Vec2> Rectangle(Vec2 size, float radius, int cornerSteps)
+Vec2 OutwardOf(Vec2 from, Vec2 to)
+{
+    const Vec2 along = to - from;
+    return along == Vec2(0) ? along : glm::normalize(Vec2(along.y, -along.x));
+}
+
+/// How a corner moves when both its edges move outward by one.
+Vec2 Mitre(const std::vector<Vec2>& outline, std::size_t corner)
+{
+    constexpr float SHARPEST = 0.25F;
+    const std::size_t count = outline.size();
+    const Vec2 before = OutwardOf(outline[(corner + count - 1) % count], outline[corner]);
+    const Vec2 after = OutwardOf(outline[corner], outline[(corner + 1) % count]);
+    return (before + after) / std::max(1 + glm::dot(before, after), SHARPEST);
+}
+
+Shape Outlined(std::vector<Vec2> outline)
+{
+    Shape shape{.outline = std::move(outline)};
+    for (std::size_t i = 0; i < shape.outline.size(); ++i)
+        shape.outward.push_back(Mitre(shape.outline, i));
+    return shape;
+}
+
+Shape Rectangle(Vec2 size, float radius, int cornerSteps)
 {
     const Vec2 centre = size / 2.0F - radius;
-    const std::array<Vec2, 4> corners{centre, {-centre.x, centre.y}, -centre, {centre.x, -centre.y}};
+    const std::vector<Vec2> corners{centre, {-centre.x, centre.y}, -centre, {centre.x, -centre.y}};
     if (radius == 0)
-        return {corners.begin(), corners.end()};
+        return Outlined(corners);
 
-    std::vector<Vec2> outline;
+    Shape shape;
     for (int corner = 0; corner < 4; ++corner)
     {
         for (int step = 0; step <= cornerSteps; ++step)
         {
-            const float angle = HALF_TURN / 2 * Share(corner * cornerSteps + step, cornerSteps);
-            outline.push_back(corners[static_cast<std::size_t>(corner)] + radius * Direction(angle));
+            shape.outward.push_back(Direction(HALF_TURN / 2 * Share(corner * cornerSteps + step, cornerSteps)));
+            shape.outline.push_back(corners[static_cast<std::size_t>(corner)] + radius * shape.outward.back());
         }
     }
-    return outline;
+    return shape;
+}
+
+/// Up the side of a box whose top and bottom edges are rounded.
+std::vector<Vec2> RoundedWall(float height, float radius, int steps)
+{
+    // The end rings stop just short of the corners' centres, where the outline would fold over itself.
+    constexpr float NEARLY = 0.98F;
+    std::vector<Vec2> profile;
+    for (const bool upper : {false, true})
+    {
+        for (int step = 0; step <= steps; ++step)
+        {
+            const Vec2 arc = radius * Direction(HALF_TURN / 2 * (Share(step, steps) - (upper ? 0.0F : 1.0F)));
+            profile.emplace_back((arc.x - radius) * NEARLY, arc.y + (upper ? height - radius : radius));
+        }
+    }
+    return profile;
 }
 
 Shape Box(Fields& fields, Vec3 size)
 {
     const int steps = ReadCount(fields, "steps", 2, 1, MOST_SIDES);
     float radius = 0;
-    if (!fields.Read("round", radius))
-    {
+    const bool roundAllOver = fields.Read("round", radius);
+    if (!roundAllOver)
         fields.Read("corners", radius);
-        return {Rectangle({size.x, size.z}, radius, steps), Wall(fields, 0, size.y)};
-    }
-
-    // The end rings stop just short of the corners' centres, where the outline would fold over itself.
-    constexpr float NEARLY = 0.98F;
-    Shape shape{Rectangle({size.x, size.z}, radius, steps), {}};
-    for (const bool upper : {false, true})
-    {
-        for (int step = 0; step <= steps; ++step)
-        {
-            const Vec2 arc = radius * Direction(HALF_TURN / 2 * (Share(step, steps) - (upper ? 0.0F : 1.0F)));
-            shape.profile.emplace_back((arc.x - radius) * NEARLY, arc.y + (upper ? size.y - radius : radius));
-        }
-    }
+    Shape shape = Rectangle({size.x, size.z}, radius, steps);
+    shape.profile = roundAllOver ? RoundedWall(size.y, radius, steps) : Wall(fields, 0, size.y);
     return shape;
 }
 
@@ -134,7 +164,7 @@ Shape Extrusion(Fields& fields, std::vector<Vec2> outline)
     for (int passes = ReadCount(fields, "smooth", 0, 0, MOST_SMOOTHING); passes > 0; --passes)
         outline = Smoothed(outline);
 
-    Shape shape{std::move(outline), {}};
+    Shape shape = Outlined(std::move(outline));
     if (!fields.Read("profile", shape.profile))
     {
         float height = 0;
@@ -142,22 +172,6 @@ Shape Extrusion(Fields& fields, std::vector<Vec2> outline)
         shape.profile = Wall(fields, 0, height);
     }
     return shape;
-}
-
-Vec2 OutwardOf(Vec2 from, Vec2 to)
-{
-    const Vec2 along = to - from;
-    return along == Vec2(0) ? along : glm::normalize(Vec2(along.y, -along.x));
-}
-
-/// How a corner moves when both its edges move outward by one.
-Vec2 Mitre(const std::vector<Vec2>& outline, std::size_t corner)
-{
-    constexpr float SHARPEST = 0.25F;
-    const std::size_t count = outline.size();
-    const Vec2 before = OutwardOf(outline[(corner + count - 1) % count], outline[corner]);
-    const Vec2 after = OutwardOf(outline[corner], outline[(corner + 1) % count]);
-    return (before + after) / std::max(1 + glm::dot(before, after), SHARPEST);
 }
 
 } // namespace
@@ -185,7 +199,7 @@ std::vector<Vec3> Shape::Ring(std::size_t profilePoint) const
     std::vector<Vec3> ring;
     for (std::size_t i = 0; i < outline.size(); ++i)
     {
-        const Vec2 point = turned ? outline[i] * reach : outline[i] + Mitre(outline, i) * reach;
+        const Vec2 point = outline[i] + outward[i] * reach;
         ring.emplace_back(point.x, profile[profilePoint].y, point.y);
     }
     return ring;

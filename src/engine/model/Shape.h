@@ -22,10 +22,13 @@ struct Shape
     /// x and z, anticlockwise seen from above.
     std::vector<Vec2> outline;
 
+    /// How each point of the outline moves with a reach of one.
+    std::vector<Vec2> outward;
+
     /// Reach and height, from the bottom up. A single point makes a sheet that faces up.
     std::vector<Vec2> profile;
 
-    /// Whether the reach is a radius that scales the outline, or a margin added all round it.
+    /// Round an axis: the outline is all at the origin, and the reach is a radius.
     bool turned = false;
 };
 
