@@ -56,10 +56,11 @@ SceneObject& Place(const Prefab& prefab, SceneObject* parent, const std::string&
     return object;
 }
 
-/// Makes `step` the area's tile, with its standing points and its hidden name.
+/// Makes `step` the area's tile, with its standing points, its painted name and its hidden name label.
 void FitOutStep(SceneInventorySlot& area, SceneObject& step, const Prefab& labelPrefab, LabelPlacement placement)
 {
     area.PrefabIns = step;
+    step.Require<Label>("PaintedName").SetText(area.Name);
     for (int seat = 1; seat <= STANDING_POINTS; ++seat)
         area.PlayersPos.push_back(step.Require(std::to_string(seat) + "P").Position());
 
