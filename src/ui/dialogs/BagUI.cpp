@@ -1,0 +1,90 @@
+#include "ui/dialogs/BagUI.h"
+
+#include "data/ShopItemInventory.h"
+#include "engine/ui/Button.h"
+#include "foundation/ButtonExtra.h"
+#include "rules/player/GameUnit.h"
+#include "rules/player/Items.h"
+#include "ui/UIManager.h"
+#include "ui/dialogs/DialogTools.h"
+#include "ui/dialogs/ItemAdsUI.h"
+#include "ui/dialogs/SelectPlayerUI.h"
+#include "ui/notices/TipsUI.h"
+
+namespace landlux
+{
+
+using namespace dialog;
+
+void BagUI::FillRow(SceneObject& row, const ShopItemInventorySlot& item)
+{
+    ItemInfo& info = CurrentPlayer().ResourceInfo.AddItem(item, 0);
+    SetText(row, "DetailInfo/EffectDesc", item.MBuffSlot->Describe);
+    ButtonExtra::AddListenerOnlyOne(GetChild<Button>(row, "UseBtn").onClick,
+                                    Bind(this, &BagUI::OnUseItemClick, &info, Ref(&row)));
+    InitItem(row, info);
+}
+
+void BagUI::InitItem(const Ref<SceneObject>& row, const ItemInfo& info)
+{
+    if (!row)
+        return;
+    ShowFace(*row, false);
+    SetText(*row, "BuyInfo/ItemNum", std::to_string(info.itemNum));
+    GetChild(*row, "BuyInfo/NoneHeld").SetActive(info.itemNum <= 0);
+}
+
+void BagUI::OnUseItemClick(ItemInfo* info, const Ref<SceneObject>& row)
+{
+    PlayClickFeedback(GetChild(*row, "UseBtn"));
+    GameUnit& user = CurrentPlayer();
+    if (info->itemNum <= 0)
+        OfferAdvert(info, row);
+    else if (info->Slot->MUseRange == ItemUseRange::All)
+        AskForTarget(Unowned(std::bind_front(&BagUI::Use, Ref(&user), info, row)));
+    else
+        Use(user, info, row, user);
+}
+
+void BagUI::OfferAdvert(ItemInfo* info, const Ref<SceneObject>& row)
+{
+    if (info->GetByAd >= info->Slot->GetByAdMaxCount)
+    {
+        TipsUI::ShowFloatTips(Text("Not_Enough_Num"));
+        return;
+    }
+
+    const CommonCallback earned = Bind(row, [info, row] {
+        ++info->itemNum;
+        ++info->GetByAd;
+        InitItem(row, *info);
+    });
+    UIManager::Instance->OpenUI(UINameEnum::ItemAdsUI, Unowned([info, earned](FirstBaseUI& screen, const UIArgs&) {
+                                    static_cast<ItemAdsUI&>(screen).ShowItemInfo(*info->Slot, *info, earned);
+                                }));
+}
+
+void BagUI::AskForTarget(const UseItemCallback& use)
+{
+    UIManager::Instance->OpenUI(UINameEnum::SelectPlayerUI, Unowned([use](FirstBaseUI& screen, const UIArgs&) {
+                                    static_cast<SelectPlayerUI&>(screen).SetCallback(use);
+                                }));
+}
+
+void BagUI::Use(const Ref<GameUnit>& user, const ItemInfo* info, const Ref<SceneObject>& row, GameUnit& target)
+{
+    switch (UseItemOn(*user, *info->Slot, target))
+    {
+    case ItemUse::Used:
+        InitItem(row, *info);
+        break;
+    case ItemUse::NoneHeld:
+        TipsUI::ShowFloatTips(Text("Item_Not_Held", {user->PlayerName}));
+        break;
+    case ItemUse::TargetBusy:
+        TipsUI::ShowFloatTips(Text("Item_Target_Busy", {target.PlayerName}));
+        break;
+    }
+}
+
+} // namespace landlux

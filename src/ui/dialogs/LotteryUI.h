@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/FirstBaseUI.h"
+
+#include <map>
+#include <vector>
+
+namespace landlux
+{
+
+class SpriteContainer;
+
+/// Opened with `false`, it sells the current player a ticket; with `true`, it holds the draw. A draw takes the place of
+/// a sale that is still open, and a sale that comes during a draw follows it.
+class LotteryUI : public FirstBaseUI
+{
+public:
+    /// Each seat's row, by `ActionIndex`.
+    std::map<int, Ref<SceneObject>> PlayerContainer;
+
+    void InitComponents(const std::string& uiName, const UIArgs& args) override;
+    void ShowUIContent(const UIArgs& args) override;
+    void ExistUI() override;
+    void OnClick(SceneObject& item) override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void PlayerSelectNum();
+    void InitPlayerLottery(const GameUnit& unit);
+    void ShowMode(bool isDraw);
+    void Mark(SceneObject& ball, bool marked) const;
+    void Close();
+
+    void BeginSale();
+    void ShowPicks();
+    void OnSelectNumClick(const std::string& number);
+    void PickAtRandom();
+    void ConfirmTicket();
+
+    void BeginDraw();
+    void TickDraw(float deltaTime);
+    void RunLight(float deltaTime);
+    void FixNumber(const std::string& number);
+    void PayPrizes();
+    void EndDraw();
+
+    Ref<Button> _closeBtn;
+    Ref<Button> _confirmBtn;
+    Ref<Button> _randomBtn;
+    Ref<SceneObject> _numPrefab;
+
+    /// Child `i` is the cell of the number `i + 1`.
+    Ref<SceneObject> _selectArea;
+    Ref<SceneObject> _retArea;
+    Ref<SceneObject> _playerArea;
+    Ref<SceneObject> _playerPrefab;
+    Ref<SpriteContainer> _spriteContainer;
+
+    /// Whose picks the cells show; null during a draw.
+    Ref<GameUnit> _buyer;
+
+    /// Who came for a ticket during the draw.
+    Ref<GameUnit> _waitingBuyer;
+
+    /// The draw is running; its result is on show.
+    bool _isRollNum = false;
+    bool _closeUI = false;
+    float _delayCloseUITime = 0;
+
+    /// The cell under the running light.
+    Ref<SceneObject> _lastSelect;
+
+    /// Seconds since a number was last fixed.
+    float _rollNumTime = 0;
+    std::vector<std::string> _rollNum;
+};
+
+} // namespace landlux

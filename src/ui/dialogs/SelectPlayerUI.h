@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/FirstBaseUI.h"
+
+#include <utility>
+#include <vector>
+
+namespace landlux
+{
+
+class Toggle;
+
+/// Asks whom an item is for. The choice is reported once the dialog has closed; without one, nothing is.
+class SelectPlayerUI : public FirstBaseUI
+{
+public:
+    /// In seat order.
+    std::vector<std::pair<Ref<Toggle>, Ref<GameUnit>>> Container;
+
+    void SetCallback(const UseItemCallback& callback) { _callback = callback; }
+
+    void InitComponents(const std::string& uiName, const UIArgs& args) override;
+    void ShowUIContent(const UIArgs& args) override;
+    void ExistUI() override;
+    void OnClick(SceneObject& item) override;
+
+private:
+    void AddEntry(GameUnit& player);
+
+    Ref<Button> _confirmBtn;
+    Ref<SceneObject> _toggleGroup;
+    Ref<SceneObject> _itemPrefab;
+    UseItemCallback _callback;
+};
+
+} // namespace landlux
