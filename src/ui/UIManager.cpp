@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "data/GlobalInventory.h"
+#include "data/MusicInventory.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/FatalError.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,9 @@
 
 #include "data/BuildingInventory.h"
 #include "data/Money.h"
+#include "data/MusicInventory.h"
 #include "data/SceneInventorySlot.h"
+#include "data/MusicInventory.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/PressBlocker.h"
 #include "presentation/AudioManager.h"
