@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace landlux
+{
+
+/// Lets physics move an object whose `BoxCollider` is centred on it. Code may still place the object; the body follows.
+/// Fields: "mass", "maxAngularSpeed" (radians a second), and "randomAttitude" to start turned any way at all.
+class RigidBody : public Component
+{
+public:
+    void Read(Fields& fields) override;
+    void OnCreate() override;
+
+    /// Units a second.
+    Vec3 Velocity() const { return _velocity; }
+
+    /// In world axes. It acts at the next physics step, and wakes the body.
+    void AddTorqueImpulse(Vec3 impulse) { _torqueImpulse += impulse; }
+
+private:
+    friend class Physics;
+
+    float _mass = 1;
+    float _maxAngularSpeed = 25;
+    bool _randomAttitude = false;
+    Vec3 _velocity{0};
+    Vec3 _torqueImpulse{0};
+};
+
+} // namespace landlux
