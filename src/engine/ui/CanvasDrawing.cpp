@@ -21,8 +21,6 @@ namespace
 
 constexpr float PRESSED_SCALE = 0.95F;
 constexpr float PRESSED_BRIGHTNESS = 0.88F;
-constexpr float DISABLED_BRIGHTNESS = 0.68F;
-constexpr float DISABLED_SATURATION = 0.35F;
 
 struct Effect
 {
@@ -46,10 +44,7 @@ void ApplyLook(const Control& control, Placement& placement, Painter& painter)
         painter.Darken(PRESSED_BRIGHTNESS);
     }
     if (control.LooksDisabled())
-    {
-        painter.Darken(DISABLED_BRIGHTNESS);
-        painter.Desaturate(DISABLED_SATURATION);
-    }
+        painter.GreyOut();
 }
 
 void DrawTree(Placement placement, Painter painter, std::vector<Effect>& effects)

@@ -18,16 +18,15 @@ constexpr Color LIP_SHADE{0.72F, 0.66F, 0.68F};
 /// Where the slices meet in the sprite: all that lies between the corners is stretched from its centre lines.
 constexpr std::array<float, 4> SPRITE_CUTS{0, 0.5F, 0.5F, 1};
 
-/// The lowest `rows` of the nine slices.
-void AddSlices(const Painter& painter, const Rect& rect, float corner, Color color, const Sprite* sprite, bool hollow,
-               std::size_t rows = 3)
+/// The slices round the middle, in the lowest `rows` of the three.
+void AddRim(const Painter& painter, const Rect& rect, float corner, Color color, const Sprite* sprite, std::size_t rows)
 {
     const std::array cuts{rect.min, rect.min + corner, rect.max - corner, rect.max};
     for (std::size_t row = 0; row < rows; ++row)
     {
         for (std::size_t column = 0; column < 3; ++column)
         {
-            if (hollow && row == 1 && column == 1)
+            if (row == 1 && column == 1)
                 continue;
             painter.Add({{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}}, color,
                         {sprite,
@@ -81,9 +80,13 @@ void Image::DrawSliced(const Painter& painter, const Rect& rect) const
     {
         // Only as far up as the face's corners leave it in sight.
         const Rect lip{rect.min, {rect.max.x, face.min.y + 2 * corner}};
-        AddSlices(painter, lip, corner, _color * LIP_SHADE, _sprite.get(), false, 2);
+        AddRim(painter, lip, corner, _color * LIP_SHADE, _sprite.get(), 2);
     }
-    AddSlices(painter, face, corner, _color, _sprite.get(), _hollow);
+    AddRim(painter, face, corner, _color, _sprite.get(), 3);
+
+    // Most of a card's pixels lie here, and without a GPU they are much cheaper without a texture.
+    if (!_hollow)
+        painter.Add(face.Inset(Vec4(corner)), _color, {});
 }
 
 void Image::DrawWhole(const Painter& painter, const Rect& rect) const

@@ -16,9 +16,9 @@ class Painter;
 /// - "aspect": "stretch" (default); "fit" shows the whole picture; "cover" crops it. The last two draw nothing until
 ///   they have a sprite.
 /// - "corner": nine-slices the sprite, whose quarters become corners of this size (at most half the shorter side), so
-///   that Shapes/Round.png makes any rounded rectangle or disc. "hollow": true leaves out the middle, for outlines.
+///   that Shapes/Round.png makes any rounded rectangle or disc. The middle is the plain colour, unless "hollow".
 /// - "round": cuts the corners of a picture that is not sliced to this radius.
-/// - "lip": the lowest so many units of a sliced shape are a darker edge. "shadow": the width of a soft shadow round
+/// - "lip": the height of a darker lower edge of a sliced shape. "shadow": the width of a soft shadow round
 /// it.
 /// - "fill": the share that is shown, from the left.
 /// - "blocksPresses": true keeps presses from what lies behind, even when the colour is clear.

@@ -57,10 +57,15 @@ void Painter::Add(Quad quad, const Texture* texture, QuadShading shading) const
 
 Color Painter::Shaded(Color color) const
 {
-    const Vec3 own(color.r, color.g, color.b);
-    const Vec3 grey(glm::dot(own, Vec3(0.3F, 0.59F, 0.11F)));
-    const Vec3 shaded = glm::mix(grey, own, _saturation) * _brightness;
-    return {shaded.x, shaded.y, shaded.z, color.a};
+    // A blue grey, since yellow that is merely dulled looks like mud.
+    constexpr Color SLATE{0.55F, 0.63F, 0.82F};
+    constexpr float KEPT_COLOUR = 0.15F;
+    if (_greyedOut)
+    {
+        const float lightness = 0.3F * color.r + 0.59F * color.g + 0.11F * color.b;
+        color = Lerp(SLATE * Color{lightness, lightness, lightness, color.a}, color, KEPT_COLOUR);
+    }
+    return color * Color{_brightness, _brightness, _brightness};
 }
 
 } // namespace landlux

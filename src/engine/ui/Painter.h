@@ -32,7 +32,7 @@ public:
 
     void ClipTo(const Rect& rect);
     void Darken(float brightness) { _brightness *= brightness; }
-    void Desaturate(float saturation) { _saturation *= saturation; }
+    void GreyOut() { _greyedOut = true; }
 
     bool Sees(const Rect& rect) const;
     void Add(const Rect& rect, Color color, const Patch& patch) const;
@@ -50,7 +50,7 @@ private:
     std::optional<Rect> _visible;
     std::optional<Vec4> _clip;
     float _brightness = 1;
-    float _saturation = 1;
+    bool _greyedOut = false;
 };
 
 } // namespace landlux

@@ -56,7 +56,7 @@ private:
     ScrollSnap* Snap() const;
 
     Direction _direction = Direction::Vertical;
-    Color _barColor{1, 1, 1, 0.35F};
+    Color _barColor{0.73F, 0.78F, 0.9F, 0.55F};
     Ref<RectTransform> _viewport;
     Ref<RectTransform> _content;
     float _offset = 0;
