@@ -192,10 +192,14 @@ TextLayout Label::ShrunkInto(Vec2 room) const
     const std::vector<Symbol> symbols = ParseRichText(_text);
     const float least = _minSize && room.y != TextLayout::UNLIMITED ? *_minSize / _style.size : 1;
     const Vec2 limit = room + Vec2(TextLayout::TOLERANCE, _style.size * BLANK_LEADING);
+    float width = TextLayout::UNLIMITED;
+    if (_wrap)
+        width = room.x;
+
     float scale = 1;
     while (true)
     {
-        TextLayout layout(symbols, _style, _wrap ? room.x : TextLayout::UNLIMITED, scale);
+        TextLayout layout(symbols, _style, width, scale);
         if (scale <= least || (layout.Size().x <= limit.x && layout.Size().y <= limit.y && !layout.SplitsAWord()))
             return layout;
         scale = std::max(least, scale - SHRINK_STEP);
