@@ -1,6 +1,7 @@
 #include "data/Money.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/GlobalEventManager.h"
 #include "game_support/GameTest.h"
 #include "presentation/CameraManager.h"
 #include "rules/board/SceneManager.h"
@@ -203,7 +204,8 @@ TEST_F(BoardCatalogueTest, TheIntroEndsWithItsLastBuildingAndLeavesThePlotsBare)
     EXPECT_EQ(plotsWith(showsABuilding), 34);
 
     const Ref<SceneObject> building = Area(1).MBuildingSlot.BuildingIns;
-    AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    RunUntil([] { return GlobalEventManager::Instance->MCurrStageType == StageType::Stage_1; }, "the first stage");
+    RunFrames(1);
     EXPECT_FALSE(building);
     EXPECT_EQ(plotsWith([](const SceneInventorySlot& area) {
                   return area.IsPlot() && !area.IsBuilt() && !area.BuildingPlatformIns->IsActive();
