@@ -1,0 +1,125 @@
+#include "platform/gl/Renderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Environment.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "platform/gl/Sky.h"
+#include "platform/gl/Viewpoint.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+
+namespace landlux
+{
+
+namespace
+{
+
+/// Degrees from the bottom of the window to its top when there is no camera, which then looks at the horizon.
+constexpr float SKY_FIELD_OF_VIEW = 40;
+
+bool IsOnCanvas(const SceneObject& object)
+{
+    return object.Get<Canvas>() || (object.Parent() && IsOnCanvas(*object.Parent()));
+}
+
+float AspectOf(WindowSize size)
+{
+    return static_cast<float>(size.width) / static_cast<float>(size.height);
+}
+
+void Clear(Color color)
+{
+    glClearColor(color.r, color.g, color.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+}
+
+} // namespace
+
+Renderer::Renderer()
+{
+    if (Window::IsDrawnInSoftware())
+        _smoothingPass.emplace();
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::Draw(WindowSize size)
+{
+    const Lighting lighting = Environment::Current();
+    glViewport(0, 0, size.width, size.height);
+    Clear(lighting.skyHorizon);
+    if (const Camera* camera = Camera::Main())
+        DrawWorld(*camera, lighting, size);
+    else
+        DrawSky({Mat4(1), glm::perspective(glm::radians(SKY_FIELD_OF_VIEW), AspectOf(size), 1.0F, 2.0F)}, lighting);
+    DrawCanvas(size);
+}
+
+Bitmap Renderer::ReadPixels(WindowSize size)
+{
+    Bitmap picture{size.width, size.height};
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.width} * picture.channels;
+    picture.pixels.resize(static_cast<std::size_t>(rowBytes * size.height));
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+
+    const auto row = [&](int index) { return picture.pixels.begin() + index * rowBytes; };
+    for (int top = 0; top < size.height / 2; ++top)
+        std::swap_ranges(row(top), row(top + 1), row(size.height - 1 - top));
+    return picture;
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size)
+{
+    const Mat4 view = camera.ViewMatrix();
+    const Viewpoint viewpoint{glm::inverse(view), camera.ProjectionMatrix(AspectOf(size)) * view};
+    const std::vector<PlacedMesh>& meshes = _meshes.Gather(viewpoint.Eye());
+
+    glEnable(GL_DEPTH_TEST);
+    _meshPass.Draw(meshes, viewpoint, lighting);
+    _shadowPass.Draw(meshes, viewpoint, lighting);
+    DrawSky(viewpoint, lighting);
+    if (_smoothingPass)
+        _smoothingPass->Draw(size);
+    DrawLabelsAndParticles(viewpoint, camera.Object().Rotation());
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting)
+{
+    _quads.Clear();
+    AddSky(_quads, viewpoint, lighting);
+    _quadPass.Draw(_quads, Mat4(1));
+}
+
+void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation)
+{
+    _quads.Clear();
+    DrawWorldLabels(_quads, cameraRotation);
+    for (const ParticleSystem& system : Scene::Get().All<ParticleSystem>())
+    {
+        if (system.IsActiveAndEnabled() && !IsOnCanvas(system.Object()))
+            system.DrawInWorld(_quads, viewpoint.cameraToWorld);
+    }
+    _quadPass.Draw(_quads, viewpoint.worldToClip);
+}
+
+void Renderer::DrawCanvas(WindowSize size)
+{
+    _quads.Clear();
+    DrawCanvases(_quads);
+
+    // The canvas is flat: whatever depth a corner has is dropped.
+    const Vec3 pixel(2.0F / Vec2(size.width, size.height), 0);
+    _quadPass.Draw(_quads, ComposeMatrix({-1, -1, 0}, NO_ROTATION, pixel));
+}
+
+} // namespace landlux

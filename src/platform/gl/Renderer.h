@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Window.h"
+#include "platform/gl/MeshList.h"
+#include "platform/gl/MeshPass.h"
+#include "platform/gl/QuadPass.h"
+#include "platform/gl/ShadowPass.h"
+#include "platform/gl/SmoothingPass.h"
+
+namespace landlux
+{
+
+class Camera;
+
+/// Draws the scene into the window's back buffer: meshes, shadows, sky, world labels, particles, canvas.
+/// Between passes blending is on, and culling and depth writes are off.
+class Renderer
+{
+public:
+    Renderer();
+
+    void Draw(WindowSize size);
+
+    /// What has been drawn and not yet presented.
+    static Bitmap ReadPixels(WindowSize size);
+
+private:
+    void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size);
+    void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting);
+    void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation);
+    void DrawCanvas(WindowSize size);
+
+    MeshList _meshes;
+    MeshPass _meshPass;
+    ShadowPass _shadowPass;
+    std::optional<SmoothingPass> _smoothingPass;
+    QuadPass _quadPass;
+    QuadList _quads;
+};
+
+} // namespace landlux

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/gl/GlObject.h"
+#include "platform/gl/Shader.h"
+
+#include <span>
+
+namespace landlux
+{
+
+struct Lighting;
+struct PlacedMesh;
+struct Viewpoint;
+
+/// Flattens meshes along the sunlight onto the level planes that they name. The stencil buffer keeps a shadow from
+/// hanging in the air beyond the edge of its plane, and from darkening a pixel twice.
+class ShadowPass
+{
+public:
+    ShadowPass();
+
+    /// After the meshes themselves.
+    void Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewpoint, const Lighting& lighting) const;
+
+private:
+    struct Shadow
+    {
+        const PlacedMesh* caster;
+        float height;
+
+        /// From the caster's space to the plane.
+        Mat4 flatten;
+
+        /// Of the flattened caster, in the world.
+        Bounds box;
+    };
+
+    static Shadow Cast(const PlacedMesh& caster, float height, Vec3 sunDirection);
+
+    /// Marks the pixels round the shadows at which something stands at least as high as their plane.
+    void MarkGround(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const;
+
+    /// Darkens, and unmarks, the marked pixels at which nothing stands higher than the plane.
+    void Darken(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const;
+
+    Shader _shader;
+    GlVertexArray _squareLayout;
+    GlBuffer _square;
+};
+
+} // namespace landlux
