@@ -1,0 +1,124 @@
+#include "playtest/Referee.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "playtest/GameDriver.h"
+#include "rules/GameUnitManager.h"
+#include "rules/board/SceneManager.h"
+#include "ui/FirstBaseUI.h"
+
+#include <stdexcept>
+
+namespace landlux
+{
+
+namespace
+{
+
+/// Several times the longest turn: a banner, a lottery draw, some cocked dice and twelve hops.
+constexpr int STANDSTILL_SECONDS = 300;
+constexpr int MOST_TURNS = 20'000;
+
+[[noreturn]] void Violation(const std::string& what)
+{
+    std::string seats;
+    for (const auto& player : GameUnitManager::Instance->Players)
+        seats += " " + std::to_string(static_cast<int>(player->GetCurrStateID()));
+    throw std::runtime_error(what + " (pointer " + std::to_string(GameUnitManager::Instance->ActionPlayer) +
+                             ", states" + seats + ")");
+}
+
+bool HasWon()
+{
+    const GameUnit* winner = GameUnitManager::Instance->Winner;
+    return winner && winner->GetCurrStateID() == StateID::UNIT_SID_WIN;
+}
+
+} // namespace
+
+Referee::Referee(GameDriver& game) : _game(game), _warningsAtStart(WarningCount())
+{
+    _game.SetFrameRunner([this] {
+        _game.GetEngine().Frame(GameDriver::FRAME_SECONDS);
+        CheckFrame();
+    });
+}
+
+bool Referee::PlayToTheEnd(const std::function<void()>& everySecond)
+{
+    for (int quietSeconds = 0; !HasWon() && _turns < MOST_TURNS;)
+    {
+        const int turnsBefore = _turns;
+        everySecond();
+        _game.RunSeconds(1);
+        quietSeconds = _turns == turnsBefore ? quietSeconds + 1 : 0;
+        if (quietSeconds > STANDSTILL_SECONDS)
+            Violation("play stands still");
+    }
+    return HasWon();
+}
+
+void Referee::CheckFrame()
+{
+    if (WarningCount() != _warningsAtStart)
+        throw std::runtime_error("the game wrote a warning");
+    NoteScreens();
+    if (!GameUnitManager::Instance || !GameUnitManager::Instance->IsInitFinished)
+        return;
+
+    if (!std::exchange(_listening, true))
+        GameUnitManager::Instance->HandedOver.AddListener(Bind(this, &Referee::OnHandedOver));
+    CheckSeats();
+    CheckAreas();
+}
+
+void Referee::CheckSeats() const
+{
+    const GameUnitManager& manager = *GameUnitManager::Instance;
+    if (manager.ActionPlayer != _turnSeat && !manager.GetCurrPlayer()->MPlayerFlag.IsHolding)
+        Violation("the pointer has left the seat whose turn it is");
+
+    for (const auto& player : manager.Players)
+    {
+        if (player->CurrMoney < 0)
+            Violation(player->PlayerName + " has negative cash");
+        const StateID state = player->GetCurrStateID();
+        const bool isUnderWay = state == StateID::UNIT_SID_ROLL_DICE || state == StateID::UNIT_SID_MOVE;
+        // Stricter than "at most one seat": it must be the one whose turn it is.
+        if (isUnderWay && player->ActionIndex != _turnSeat)
+            Violation(player->PlayerName + " rolls or moves out of turn");
+    }
+}
+
+void Referee::CheckAreas()
+{
+    for (const SceneInventorySlot& area : SceneManager::Instance->Areas())
+    {
+        if ((area.MAreaStatus == AreaStatus::Sold) != (area.UnderPlayer != nullptr))
+            Violation(area.Name + (area.UnderPlayer ? " has an owner but is not sold" : " is sold to nobody"));
+    }
+}
+
+void Referee::OnHandedOver(int from, int to)
+{
+    const int seats = GameUnitManager::Instance->PlayerCount();
+    int due = _turnSeat % seats + 1;
+    while (GameDriver::Player(due).IsBroken && due != _turnSeat)
+        due = due % seats + 1;
+    if (from != _turnSeat || to != due)
+        Violation("the turn went from seat " + std::to_string(from) + " to seat " + std::to_string(to));
+    _turnSeat = to;
+    ++_turns;
+}
+
+void Referee::NoteScreens()
+{
+    const SceneObject& canvas = _game.Widget(".");
+    for (int i = 0; i < canvas.ChildCount(); ++i)
+    {
+        if (canvas.Child(i).Get<FirstBaseUI>())
+            _screens.insert(canvas.Child(i).Name());
+    }
+}
+
+} // namespace landlux

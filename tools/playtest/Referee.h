@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace landlux
+{
+
+class GameDriver;
+
+/// Watches every frame of a game for what must always hold, and throws `std::runtime_error` at the first violation.
+class Referee : public Trackable
+{
+public:
+    /// Takes over the driver's frames. Make it at launch.
+    explicit Referee(GameDriver& game);
+
+    /// Runs until the winner celebrates, calling `everySecond` meanwhile. False for a game that moves but won't end.
+    bool PlayToTheEnd(const std::function<void()>& everySecond);
+
+    int Turns() const { return _turns; }
+    const std::set<std::string>& ScreensSeen() const { return _screens; }
+
+private:
+    void CheckFrame();
+    void CheckSeats() const;
+    static void CheckAreas();
+    void OnHandedOver(int from, int to);
+    void NoteScreens();
+
+    GameDriver& _game;
+    int _warningsAtStart;
+    int _turns = 1;
+    int _turnSeat = 1;
+    bool _listening = false;
+    std::set<std::string> _screens;
+};
+
+} // namespace landlux
