@@ -2,11 +2,11 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
 #include <list>
-#include <ranges>
 #include <typeindex>
 #include <unordered_map>
 
@@ -33,10 +33,9 @@ public:
 
     /// Every component of exactly the class `T`, active or not, oldest first. Create nothing during the walk.
     template <typename T>
-    auto All()
+    ComponentList<T> All()
     {
-        return _byClass[typeid(T)] |
-               std::views::transform([](Component* each) -> T& { return static_cast<T&>(*each); });
+        return ComponentList<T>(_byClass[typeid(T)]);
     }
 
     void UpdateBehaviours(float deltaTime);
