@@ -127,13 +127,24 @@ std::string Styled(double value, const NumberStyle& style)
     return style.grouped ? GroupThousands(text) : text;
 }
 
+std::string SpacedList(std::string text)
+{
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1))
+        text.insert(comma + 1, 1, ' ');
+    return text;
+}
+
 Result Written(const TextArg& arg, std::string_view format)
 {
     if (const auto* text = std::get_if<std::string>(&arg))
+    {
+        if (format == "L")
+            return SpacedList(*text);
         return format.starts_with('N') ? GroupThousands(*text) : *text;
+    }
 
     const int* whole = std::get_if<int>(&arg);
-    if (format.empty())
+    if (format.empty() || format == "L")
         return whole ? std::to_string(*whole) : Plain(std::get<float>(arg));
 
     const std::optional<NumberStyle> style = ParseStyle(format);

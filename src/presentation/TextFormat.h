@@ -16,7 +16,7 @@ using TextArgs = std::vector<TextArg>;
 /// - "Nn" groups thousands, "Fn" does not, "Pn" writes a fraction as a percentage;
 /// - "Dn" pads a whole number to `n` digits;
 /// - a picture such as "0.##", "00" or "#,0.0", in which "0" is a digit always written and "#" one written if needed.
-/// A text argument takes no format, except that "N" groups its leading digits.
+/// A text argument takes no format, except that "N" groups its leading digits and "L" puts a space after each comma.
 ///
 /// A malformed pattern, or one that names a missing argument, is reported once and returned as it is.
 std::string FormatText(std::string_view pattern, const TextArgs& args);
