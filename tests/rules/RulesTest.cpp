@@ -71,7 +71,7 @@ testing::AssertionResult RulesTest::LogRuns(const std::vector<std::string>& piec
     const auto holds = [](const std::string& line, const std::string& piece) {
         return line.find(piece) != std::string::npos;
     };
-    if (!std::ranges::search(lines, pieces, holds).empty())
+    if (std::search(lines.begin(), lines.end(), pieces.begin(), pieces.end(), holds) != lines.end())
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the log reads " << testing::PrintToString(lines);
 }

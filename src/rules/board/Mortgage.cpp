@@ -82,7 +82,7 @@ void SellOffMortgagedAreas(GameUnit& player)
         instalments += area.MHoldInBankSlot.MoneyPerLoop;
     }
     std::ranges::reverse(plots);
-    std::ranges::stable_partition(plots, IsGivenUpFirst);
+    std::stable_partition(plots.begin(), plots.end(), IsGivenUpFirst);
 
     for (SceneInventorySlot* plot : plots)
     {

@@ -23,7 +23,6 @@ namespace
 constexpr float HOP_SECONDS = 1.5F;
 constexpr float HOP_HEIGHT = 1;
 constexpr float STOP_FLAG_SCALE = 0.65F;
-constexpr int HOPS_THAT_CLOSE_THE_GATE = 20;
 
 /// The bank forgets the mortgages that a player gave up once it stops beyond the bank and before this area.
 constexpr int BANK_FORGETS_BEFORE_AREA = 7;
@@ -112,8 +111,6 @@ void GameUnitFSMStateMove::AttendToCard()
     {
         _pickerAskedFor = true;
         screens.OpenUI(UINameEnum::FateAndChanceUI);
-        // Opening completes the close of an earlier picker, which would release this move too.
-        _unit.IsFateChance = true;
     }
 }
 
@@ -243,7 +240,8 @@ void GameUnitFSMStateMove::SwitchFateGate() const
 {
     GlobalEventManager& rules = *GlobalEventManager::Instance;
     const bool opens = !rules.FATE_CHANCE_GATE_IS_OPEN;
-    const bool isDue = opens ? rules.IsTriggerFateChance() : rules.CURR_TOTAL_DICE_POINT >= HOPS_THAT_CLOSE_THE_GATE;
+    const bool isDue = opens ? rules.IsTriggerFateChance()
+                             : rules.CURR_TOTAL_DICE_POINT >= GlobalEventManager::HOPS_THAT_CLOSE_THE_GATE;
     if (!isDue)
         return;
     LogAction(&_unit, opens ? TipsActionType::Trigger_Fate_Chance : TipsActionType::Close_Fate_Chance);
