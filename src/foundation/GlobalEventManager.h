@@ -27,6 +27,7 @@ public:
     static inline Ref<GlobalEventManager> Instance;
 
     static constexpr int FRAME_LOAD_DEFAULT_NUMBER = 5;
+    static constexpr int HOPS_THAT_CLOSE_THE_GATE = 20;
 
     /// Call once all players exist.
     void InitFateChanceTriggerPoint();

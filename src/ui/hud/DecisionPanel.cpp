@@ -4,7 +4,6 @@
 #include "data/Money.h"
 #include "data/MusicInventory.h"
 #include "data/SceneInventorySlot.h"
-#include "data/MusicInventory.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/PressBlocker.h"
 #include "presentation/AudioManager.h"

@@ -22,9 +22,6 @@ namespace
 
 constexpr float DICE_HIT_EFFECT_SCALE = 2;
 
-/// The hops after which an open gate closes.
-constexpr int OPEN_GATE_HOPS = 20;
-
 constexpr int BUILDING_TYPE_COUNT = 7;
 
 float Share(int part, int whole)
@@ -47,8 +44,8 @@ LeftBottomFuncUI::LeftBottomFuncUI(SceneObject& root)
       _areaBtn(WireButton("AreaBtn")), _bagBtn(WireButton("BagBtn")), _settingBtn(WireButton("SettingBtn")),
       _autoBtn(WireButton("AutoBtn")), _spriteContainer(root.Require<SpriteContainer>("AutoBtn")),
       _timer(root.Require<Label>("Timer")), _timerHelpBtn(WireButton("TimerHelpBtn")),
-      _gateSlider(root.Require<Image>("Gate/Slider")), _auctionBtn(WireButton("AuctionBtn")),
-      _lotterySlider(root.Require<Image>("Lottery/Slider"))
+      _gateSlider(root.Require<Image>("Gate/Slider")), _gateOpenMark(root.Require("Gate/OpenMark")),
+      _auctionBtn(WireButton("AuctionBtn")), _lotterySlider(root.Require<Image>("Lottery/Slider"))
 {
     PlayDiceAnimator(true);
     ButtonExtra::AddListenerOnlyOne(ThrowDiceBtn->onClick, Bind(this, &LeftBottomFuncUI::OnThrowDiceBtnClick));
@@ -96,8 +93,8 @@ void LeftBottomFuncUI::ChangeGateSlider()
     const GlobalEventManager& rules = *GlobalEventManager::Instance;
     const int hops = rules.CURR_TOTAL_DICE_POINT;
     const bool isOpen = rules.FATE_CHANCE_GATE_IS_OPEN;
-    _gateSlider->SetFill(isOpen ? Share(hops, OPEN_GATE_HOPS) : 1 - Share(hops, rules.FATE_CHANCE_TRIGGER_POINT));
-    Root->Require("Gate/OpenMark").SetActive(isOpen);
+    _gateSlider->SetFill(isOpen ? Share(hops, GlobalEventManager::HOPS_THAT_CLOSE_THE_GATE)
+                                : 1 - Share(hops, rules.FATE_CHANCE_TRIGGER_POINT));
 }
 
 void LeftBottomFuncUI::LotterySliderUpdate()
@@ -118,12 +115,11 @@ void LeftBottomFuncUI::SetTimer()
         LogPeriod();
 }
 
-void LeftBottomFuncUI::ShowDiceInvitation()
+void LeftBottomFuncUI::RefreshMarks()
 {
     const GameUnit* thrower = Thrower();
-    const bool invites = thrower && !thrower->IsAutoOrNPC();
-    if (invites != _diceGlow->IsActive())
-        _diceGlow->SetActive(invites);
+    _diceGlow->SetActive(thrower && !thrower->IsAutoOrNPC());
+    _gateOpenMark->SetActive(GlobalEventManager::Instance->FATE_CHANCE_GATE_IS_OPEN);
 }
 
 void LeftBottomFuncUI::OnClick(SceneObject& item)

@@ -35,8 +35,8 @@ public:
     /// Shows the day period, and logs it when it has changed.
     void SetTimer();
 
-    /// Lets the dice button glow while it waits for a person's press.
-    void ShowDiceInvitation();
+    /// Every frame: the dice button glows while it waits for a person's press, and an open gate says so.
+    void RefreshMarks();
 
     void OnClick(SceneObject& item) override;
 
@@ -56,6 +56,7 @@ private:
     Ref<Button> _timerHelpBtn;
     const TimerInventorySlot* _timerSlot = nullptr;
     Ref<Image> _gateSlider;
+    Ref<SceneObject> _gateOpenMark;
     Ref<Button> _auctionBtn;
     Ref<Image> _lotterySlider;
 };

@@ -128,7 +128,7 @@ void MainUI::OnClick(SceneObject& item)
 
 void MainUI::OnUpdate(float /*deltaTime*/)
 {
-    MLeftBottomFuncUI->ShowDiceInvitation();
+    MLeftBottomFuncUI->RefreshMarks();
     if (_markedSeat == GameUnitManager::Instance->ActionPlayer)
         return;
     _markedSeat = GameUnitManager::Instance->ActionPlayer;

@@ -1,10 +1,8 @@
 #include "ui/hud/PlayerInfo.h"
 
-#include "data/CharacterInventory.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "foundation/ResourcePath.h"
 #include "rules/GameUnitManager.h"
 #include "ui/UITools.h"
 
@@ -13,8 +11,6 @@ namespace landlux
 
 namespace
 {
-
-constexpr AddressFormat PORTRAIT_PATH{"Assets/Res/Textures/UI/Characters/{0}.png"};
 
 constexpr float CHANGE_REST_Y = -35;
 constexpr Vec3 CHANGE_RISE{0, 50, 0};
@@ -33,9 +29,7 @@ PlayerInfo::PlayerInfo(SceneObject& card, GameUnit& unit)
     ChangeMoneyTxt->Object().SetActive(false);
     card.Require("NpcMark").SetActive(!GameUnitManager::IsPlayer(&unit));
 
-    const auto& characters = GameUnitManager::Instance->MCharacterInventory->Container;
-    const CharacterObject& character = characters.at(static_cast<std::size_t>(unit.ActionIndex) - 1);
-    UITools::LoadPicture(card.Require<Image>("Seat/Portrait"), PORTRAIT_PATH.With(character.PrefabName));
+    UITools::LoadPortrait(card.Require<Image>("Seat/Portrait"), unit);
 }
 
 void PlayerInfo::HideAllBuffTips(bool hideStop, bool hideDouble)
