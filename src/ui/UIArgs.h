@@ -20,7 +20,7 @@ using UseItemCallback = Callback<GameUnit&>;
 
 /// One opening argument of a screen, or one argument of a log line.
 using UIArg = std::variant<bool, int, std::string, AreaType, Ref<GameUnit>, SceneInventorySlot*,
-                           const TimerInventorySlot*, UseItemCallback>;
+                           const TimerInventorySlot*, UseItemCallback, Ref<FirstBaseUI>>;
 using UIArgs = std::vector<UIArg>;
 
 /// Called with a screen that has just opened, and the arguments it was opened with.

@@ -1,5 +1,6 @@
 #include "ui/UITools.h"
 
+#include "data/CharacterInventory.h"
 #include "data/MusicInventory.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Display.h"
@@ -11,6 +12,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SpriteContainer.h"
+#include "rules/GameUnitManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,8 @@ namespace landlux
 
 namespace
 {
+
+constexpr AddressFormat PORTRAIT_PATH{"Assets/Res/Textures/UI/Characters/{0}.png"};
 
 /// A list that is wider than its viewport by less than this has nowhere to go.
 constexpr float LEAST_SCROLL_SPAN = 0.001F;
@@ -94,6 +98,13 @@ void UITools::LoadCityPicture(Image& image, int areaId)
 void UITools::LoadBuildingPicture(Image& image, const std::string& buildingImgName)
 {
     LoadPicture(image, ResourcePath::Building_Img_Path.With(buildingImgName));
+}
+
+void UITools::LoadPortrait(Image& image, const GameUnit& player)
+{
+    const auto& characters = GameUnitManager::Instance->MCharacterInventory->Container;
+    const CharacterObject& character = characters.at(static_cast<std::size_t>(player.ActionIndex - 1));
+    LoadPicture(image, PORTRAIT_PATH.With(character.PrefabName));
 }
 
 void UITools::ClearPicture(Image& image)

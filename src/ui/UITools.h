@@ -10,6 +10,7 @@
 namespace landlux
 {
 
+class GameUnit;
 class Image;
 class RectTransform;
 class ScrollView;
@@ -51,6 +52,7 @@ public:
     static void LoadPicture(Image& image, const std::string& address);
     static void LoadCityPicture(Image& image, int areaId);
     static void LoadBuildingPicture(Image& image, const std::string& buildingImgName);
+    static void LoadPortrait(Image& image, const GameUnit& player);
     static void ClearPicture(Image& image);
 
     /// The hit effect on `item` and the click sound.
