@@ -10,6 +10,7 @@
 #include "rules/board/SceneManager.h"
 #include "rules/player/GameUnit.h"
 
+#include <glm/ext/quaternion_common.hpp>
 #include <glm/matrix.hpp>
 
 namespace landlux
@@ -55,17 +56,23 @@ std::string InTheWayOf(Vec3 point, const SceneObject& subject)
     return {};
 }
 
-/// The larger of its distances from the middle of a 16:9 picture, 1 at the edge.
-float OffCentre(Vec3 point)
+/// From -1 to 1 across and up a 16:9 picture.
+Vec2 OnScreen(Vec3 point)
 {
     const Vec4 clip = Camera::Main()->ProjectionMatrix(16.0F / 9) * Camera::Main()->ViewMatrix() * Vec4(point, 1);
-    return std::max(std::abs(clip.x), std::abs(clip.y)) / std::max(clip.w, 0.001F);
+    return Vec2(clip) / std::max(clip.w, 0.001F);
+}
+
+float OffCentre(Vec3 point)
+{
+    return std::max(std::abs(OnScreen(point).x), std::abs(OnScreen(point).y));
 }
 
 class BoardLayoutTest : public GameTest
 {
 protected:
     static constexpr int AREA_COUNT = 38;
+    static constexpr float TOP_OF_BOTTOM_PANELS = -0.5F;
 };
 
 } // namespace
@@ -85,7 +92,12 @@ TEST_F(BoardLayoutTest, ThePlayersCameraShowsThePieceAllTheWayRoundAFullBoard)
         Place(1, index);
         RunSeconds(2);
         EXPECT_LT(OffCentre(Player(1).GetPos()), 0.4F) << "area " << index;
-        EXPECT_LT(OffCentre(Area((index + 1) % AREA_COUNT).PlayersPos[0]), 0.7F) << "after area " << index;
+        for (const int ahead : {1, 2})
+        {
+            const Vec3 next = Area((index + ahead) % AREA_COUNT).PlayersPos[0];
+            EXPECT_LT(OffCentre(next), 0.75F) << ahead << " after area " << index;
+            EXPECT_GT(OnScreen(next).y, TOP_OF_BOTTOM_PANELS) << ahead << " after area " << index;
+        }
         for (const Vec3& point : Area(index).PlayersPos)
             EXPECT_EQ(InTheWayOf(point + WORLD_UP * 0.4F, *Player(1).GetTransform()), "") << "area " << index;
     }
@@ -113,15 +125,33 @@ TEST_F(BoardLayoutTest, TheOverviewHoldsAnUnbrokenRingWithEachPlotBesideItsTile)
     }
 }
 
+TEST_F(BoardLayoutTest, TheWinnerIsSeenWithTheFireworks)
+{
+    StartGame(1, 1);
+    SetMoney(1, 0);
+    Player(1).CheckIsBroken(false);
+    AwaitState(2, StateID::UNIT_SID_WIN);
+    RunSeconds(3);
+
+    EXPECT_LT(OffCentre(Player(2).GetPos()), 0.8F);
+    EXPECT_EQ(InTheWayOf(Player(2).GetPos() + WORLD_UP * 0.1F, *Player(2).GetTransform()), "");
+    for (int index = 13; index <= 17; ++index)
+    {
+        for (const Vec3& point : Area(index).PlayersPos)
+            EXPECT_LT(OffCentre(point + WORLD_UP * 6.0F), 0.9F) << "above area " << index;
+    }
+}
+
 TEST_F(BoardLayoutTest, TheDieShowsTheNumberThatTheRulesRead)
 {
     StartGame(1, 1);
+    Press("MainUI/LeftFunction/AutoBtn");
     const SceneObject& die = DiceManager::Instance->Object();
     const Mesh& mesh = die.Get<MeshRenderer>()->GetModel()->GetMesh();
     for (int face = 1; face <= 6; ++face)
     {
         Roll(face);
-        const Quat toDie = glm::conjugate(die.Rotation());
+        const Quat toDie = glm::inverse(die.Rotation());
         const Vec3 up = toDie * WORLD_UP;
         const Vec3 across = glm::round(Vec3(up.y, up.z, up.x));
         const Vec3 along = glm::round(Vec3(up.z, up.x, up.y));

@@ -55,22 +55,48 @@ void VirtualCamera::Read(Fields& fields)
     fields.Read("priority", _priority);
     fields.Read("follow", _follow);
     fields.Read("lookAt", _lookAt);
-    fields.Read("followOffset", _followOffset);
-    fields.Read("lookAtOffset", _lookAtOffset);
+    _offsets.Read(fields);
+    fields.Read("zones", _zones);
     fields.Read("damping", _damping);
     fields.Read("fieldOfView", _view.fieldOfView);
     if (_view.fieldOfView <= 0 || _view.fieldOfView >= 180)
         fields.Fail("\"fieldOfView\" must lie between 0 and 180 degrees");
 }
 
+void VirtualCamera::Offsets::Read(Fields& fields)
+{
+    fields.Read("followOffset", follow);
+    fields.Read("lookAtOffset", lookAt);
+}
+
+void VirtualCamera::Zone::Read(Fields& fields)
+{
+    fields.Require("min", box.min);
+    fields.Require("max", box.max);
+    offsets.Read(fields);
+}
+
+const VirtualCamera::Offsets& VirtualCamera::PresentOffsets() const
+{
+    if (!_follow)
+        return _offsets;
+    const Vec3 point = _follow->Position();
+    for (const Zone& zone : _zones)
+    {
+        if (glm::clamp(point, zone.box.min, zone.box.max) == point)
+            return zone.offsets;
+    }
+    return _offsets;
+}
+
 Vec3 VirtualCamera::FollowPoint() const
 {
-    return _follow ? _follow->Position() + _followOffset : Object().Position();
+    return _follow ? _follow->Position() + PresentOffsets().follow : Object().Position();
 }
 
 Vec3 VirtualCamera::LookAtPoint() const
 {
-    return _lookAt ? _lookAt->Position() + _lookAtOffset : FollowPoint() + Object().Forward();
+    return _lookAt ? _lookAt->Position() + PresentOffsets().lookAt : FollowPoint() + Object().Forward();
 }
 
 } // namespace landlux

@@ -3,6 +3,8 @@
 #include "engine/camera/CameraView.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace landlux
 {
 
@@ -10,6 +12,9 @@ namespace landlux
 /// oldest leads. It stands at "followOffset" from its "follow" target and aims at "lookAtOffset" from its "lookAt"
 /// target, both along the world's axes; without a target it keeps its object's position or direction. "fieldOfView" is
 /// its lens, and "damping" the seconds by which it trails a moving target, along x, y and z.
+///
+/// Each of its "zones" is a box from "min" to "max" with offsets of its own, which hold while the follow target is
+/// inside it and in none before it.
 class VirtualCamera : public Component
 {
 public:
@@ -30,14 +35,31 @@ public:
     void Read(Fields& fields) override;
 
 private:
+    struct Offsets
+    {
+        void Read(Fields& fields);
+
+        Vec3 follow{0};
+        Vec3 lookAt{0};
+    };
+
+    struct Zone
+    {
+        void Read(Fields& fields);
+
+        Bounds box;
+        Offsets offsets;
+    };
+
+    const Offsets& PresentOffsets() const;
     Vec3 FollowPoint() const;
     Vec3 LookAtPoint() const;
 
     int _priority = 10;
     Ref<SceneObject> _follow;
     Ref<SceneObject> _lookAt;
-    Vec3 _followOffset{0};
-    Vec3 _lookAtOffset{0};
+    Offsets _offsets;
+    std::vector<Zone> _zones;
     Vec3 _damping{0};
     CameraView _view;
 };

@@ -94,8 +94,9 @@ TEST_F(ModelTest, AReusedModelKeepsItsSlotsAndShadingWhereverItIsPut)
     }
 }
 
-TEST_F(ModelTest, DamageIsFoundWhenTheModelIsRead)
+TEST(DamagedModel, StopsTheEngineAtItsStart)
 {
+    const TestAssets assets(TestAssets::Start::WithMedia);
     const std::pair<const char*, const char*> cases[] = {
         {"", "at least one solid"},
         {R"({"at": 1})", "a solid is a box"},
@@ -107,12 +108,12 @@ TEST_F(ModelTest, DamageIsFoundWhenTheModelIsRead)
         {R"({"box": 1, "bands": ["#FFFFFF"]})", "bands"},
         {R"({"box": 1, "colors": []})", "colors"},
         {R"({"box": 1, "scale": [1, 0, 1]})", "scale"},
-        {R"({"model": "Damaged.model"})", "Damaged.model"},
+        {R"({"model": "Damaged.model"})", "itself"},
     };
     for (const auto& [solid, reason] : cases)
     {
         assets.Write("Damaged.model", std::string(R"({"solids": [)") + solid + "]}");
-        EXPECT_THAT([] { AssetLoader::Get().CheckAll(); },
+        EXPECT_THAT([&] { Engine({.assetRoot = assets.Root(), .seed = 1}); },
                     testing::ThrowsMessage<FatalError>(testing::HasSubstr(reason)))
             << solid;
     }
