@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ButtonExtra.h"
 #include "presentation/PreSetNumber.h"
@@ -35,6 +36,7 @@ void SetOptions(const SceneObject& group, const Toggle* chosen, bool live)
         auto& toggle = option->Require<Toggle>();
         toggle.SetEnabled(live);
         toggle.SetOn(&toggle == chosen);
+        option->Require<Label>("Label").SetAlpha(live || toggle.IsOn() ? 1 : FADED_ALPHA);
     }
 }
 
@@ -146,6 +148,7 @@ void AuctionUI::ShowAuction()
     SetText(offer, "DealTips", Text("Deal_Times_Tips", {rollsLeft}));
     SetText(offer, "AddPrice", MoneyText(auction.CurrOffer));
     SetText(offer, "Price", MoneyText(auction.AddMoneyPerTime));
+    SetText(offer, "ConfirmBtn/Text", Text("Bid_Btn_Label"));
 }
 
 void AuctionUI::SetAddPriceRate(int rate)

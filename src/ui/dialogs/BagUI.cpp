@@ -2,6 +2,7 @@
 
 #include "data/ShopItemInventory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/ButtonExtra.h"
 #include "rules/player/GameUnit.h"
 #include "rules/player/Items.h"
@@ -31,7 +32,7 @@ void BagUI::InitItem(const Ref<SceneObject>& row, const ItemInfo& info)
         return;
     ShowFace(*row, false);
     SetText(*row, "BuyInfo/ItemNum", std::to_string(info.itemNum));
-    GetChild(*row, "BuyInfo/NoneHeld").SetActive(info.itemNum <= 0);
+    GetChild<Image>(*row, "BuyInfo/ItemImg").SetColor(Color{}.WithAlpha(info.itemNum > 0 ? 1 : FADED_ALPHA));
 }
 
 void BagUI::OnUseItemClick(ItemInfo* info, const Ref<SceneObject>& row)

@@ -1,6 +1,5 @@
 #include "ui/dialogs/DialogTools.h"
 
-#include "data/CharacterInventory.h"
 #include "data/ShopItemInventory.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,6 @@ namespace landlux::dialog
 namespace
 {
 
-constexpr AddressFormat PORTRAIT_PATH{"Assets/Res/Textures/UI/Characters/{0}.png"};
 constexpr float SCROLL_SECONDS = 0.3F;
 
 } // namespace
@@ -56,13 +54,6 @@ void SetText(SceneObject& root, std::string_view path, std::string text)
 void LoadItemPicture(Image& image, const ShopItemInventorySlot& item)
 {
     UITools::LoadPicture(image, ResourcePath::ITEM_IMG_PATH.With(item.itemImg));
-}
-
-void LoadPortrait(Image& image, const GameUnit& player)
-{
-    const auto& characters = GameUnitManager::Instance->MCharacterInventory->Container;
-    const CharacterObject& character = characters.at(static_cast<std::size_t>(player.ActionIndex - 1));
-    UITools::LoadPicture(image, PORTRAIT_PATH.With(character.PrefabName));
 }
 
 SceneObject& ShowEntry(const SceneObject& entry, SceneObject& parent, const std::string& name)

@@ -18,6 +18,9 @@ struct ShopItemInventorySlot;
 namespace dialog
 {
 
+/// Of what is shown but is not to be had.
+constexpr float FADED_ALPHA = 0.3F;
+
 /// The player for whom the dialogs act, whoever touches the screen. They only open once there are players.
 GameUnit& CurrentPlayer();
 Color ColorOf(const GameUnit& player);
@@ -30,7 +33,6 @@ std::string MoneyText(int money);
 void SetText(SceneObject& root, std::string_view path, std::string text);
 
 void LoadItemPicture(Image& image, const ShopItemInventorySlot& item);
-void LoadPortrait(Image& image, const GameUnit& player);
 
 /// The child of that name, shown; a copy of the hidden template `entry` when there is none yet.
 SceneObject& ShowEntry(const SceneObject& entry, SceneObject& parent, const std::string& name);

@@ -18,7 +18,6 @@ namespace
 
 constexpr std::size_t CARDS_DEALT = 4;
 constexpr float TURN_OVER_SECONDS = 0.15F;
-constexpr Color PASSED_OVER_TINT{1, 1, 1, 0.3F};
 
 /// The current player, except while another's shortfall has borrowed the turn pointer.
 GameUnit& PlayerWithCardDue()
@@ -128,7 +127,7 @@ void FateAndChanceUI::OnCardClickHandler(const ItemObject* card, const Ref<Scene
     {
         dealt->Require<Button>().SetEnabled(false);
         if (dealt != cardTran)
-            dealt->Require<Image>().SetColor(PASSED_OVER_TINT);
+            dealt->Require<Image>().SetColor(Color{}.WithAlpha(FADED_ALPHA));
     }
 
     // Whichever card is picked, it turns out to be any of its whole deck.

@@ -23,6 +23,7 @@ namespace
 
 constexpr float SECONDS_PER_NUMBER = 1.5F;
 constexpr float RESULT_SECONDS = 3;
+constexpr Color EMPTY_SLOT_TINT{0, 0.02F, 0.1F, 0.4F};
 
 /// Cells, result slots and ticket slots are all balls, with their number on the first child.
 Label& NumberOn(const SceneObject& ball)
@@ -30,11 +31,15 @@ Label& NumberOn(const SceneObject& ball)
     return ball.Child(0).Require<Label>();
 }
 
-/// Shows the numbers on the first balls of a row, and nothing on the others.
+/// Shows the numbers on the first balls of a row, and the others as empty sockets.
 void ShowNumbers(const SceneObject& row, const std::vector<std::string>& numbers)
 {
     for (int i = 0; i < PlayerResourceInfo::TICKET_SIZE; ++i)
-        NumberOn(row.Child(i)).SetText(i < std::ssize(numbers) ? numbers[static_cast<std::size_t>(i)] : "");
+    {
+        const bool isFilled = i < std::ssize(numbers);
+        NumberOn(row.Child(i)).SetText(isFilled ? numbers[static_cast<std::size_t>(i)] : "");
+        row.Child(i).Require<Image>().SetColor(isFilled ? Color{} : EMPTY_SLOT_TINT);
+    }
 }
 
 /// Picks are made on the ticket itself, and must not get into a draw unpaid.
@@ -71,9 +76,7 @@ void LotteryUI::ShowUIContent(const UIArgs& args)
     const bool* isDraw = ArgAt<bool>(args, 0);
     if (isDraw && *isDraw)
         BeginDraw();
-    else if (_isRollNum || _closeUI)
-        _waitingBuyer = CurrentPlayer();
-    else
+    else if (!_isRollNum && !_closeUI)
         BeginSale();
 }
 
@@ -111,6 +114,7 @@ void LotteryUI::ExistUI()
 void LotteryUI::Close()
 {
     _buyer = nullptr;
+    _closeUI = false;
     GlobalEventManager::Instance->LOTTERY_DRAWING = false;
     DiscardUnboughtPicks();
     OnCloseUIHandler(true);
@@ -244,7 +248,7 @@ void LotteryUI::TickDraw(float deltaTime)
     {
         _delayCloseUITime += deltaTime;
         if (_delayCloseUITime >= RESULT_SECONDS)
-            EndDraw();
+            Close();
     }
 }
 
@@ -289,17 +293,6 @@ void LotteryUI::PayPrizes()
         player->ResourceInfo.ClearLottery();
     }
     _closeUI = true;
-}
-
-void LotteryUI::EndDraw()
-{
-    _closeUI = false;
-    GlobalEventManager::Instance->LOTTERY_DRAWING = false;
-    const GameUnit* waiting = std::exchange(_waitingBuyer, nullptr);
-    if (CurrentPlayer().IsSamePlayer(waiting) && !waiting->IsAutoOrNPC())
-        BeginSale();
-    else
-        Close();
 }
 
 } // namespace landlux

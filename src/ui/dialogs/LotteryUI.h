@@ -11,7 +11,7 @@ namespace landlux
 class SpriteContainer;
 
 /// Opened with `false`, it sells the current player a ticket; with `true`, it holds the draw. A draw takes the place of
-/// a sale that is still open, and a sale that comes during a draw follows it.
+/// a sale that is still open, and no sale cuts a draw short.
 class LotteryUI : public FirstBaseUI
 {
 public:
@@ -42,7 +42,6 @@ private:
     void RunLight(float deltaTime);
     void FixNumber(const std::string& number);
     void PayPrizes();
-    void EndDraw();
 
     Ref<Button> _closeBtn;
     Ref<Button> _confirmBtn;
@@ -58,9 +57,6 @@ private:
 
     /// Whose picks the cells show; null during a draw.
     Ref<GameUnit> _buyer;
-
-    /// Who came for a ticket during the draw.
-    Ref<GameUnit> _waitingBuyer;
 
     /// The draw is running; its result is on show.
     bool _isRollNum = false;

@@ -1,0 +1,292 @@
+#include "ui/dialogs/AreaUI.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "rules/board/Auction.h"
+#include "ui/dialogs/DialogTest.h"
+
+namespace landlux
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int LISBON = 1;
+constexpr int BARCELONA = 2;
+constexpr int PARIS = 3;
+constexpr int LONDON = 4;
+const std::string ROWS = "AreaUI/ScrollView/Viewport/Content";
+const std::string OFFER = "AuctionUI/Content/Offer/";
+const std::string HOLD = "AuctionUI/Content/Hold/";
+
+class AreaList : public DialogTest
+{
+protected:
+    static std::string Row(int position) { return ROWS + "/" + std::to_string(position) + "/"; }
+
+    std::vector<std::string> Cities() const
+    {
+        std::vector<std::string> cities;
+        for (const std::string& row : Shown(ROWS))
+            cities.push_back(Text(Row(std::stoi(row)) + "CityName"));
+        return cities;
+    }
+
+    std::vector<std::string> ChosenOptions() const
+    {
+        std::vector<std::string> chosen;
+        for (const std::string& group : {HOLD + "MoneyToggles", HOLD + "LoopToggles"})
+        {
+            for (const SceneObject* option : Widget(group).Children())
+            {
+                if (option->Get<Toggle>()->IsOn())
+                    chosen.push_back(Text(group + "/" + option->Name() + "/Label"));
+            }
+        }
+        return chosen;
+    }
+
+    static void Mortgage(int seat, int area)
+    {
+        Give(seat, area);
+        Player(seat).HoldArea(&Area(area), 100'000, 6, 0.016F);
+    }
+
+    static void PutUpForAuction(int area)
+    {
+        Give(2, area);
+        SendToAuction(Area(area));
+    }
+};
+
+TEST_F(AreaList, ShowsEveryPlotWithTheButtonsThatSuitIt)
+{
+    Area(LISBON).BuyAreaMoney = 60'000;
+    Give(1, LISBON, BuildingType::Hotel, 2);
+    Give(2, BARCELONA);
+    PutUpForAuction(PARIS);
+    OpenBy("MainUI/LeftFunction/AreaBtn", "AreaUI");
+
+    EXPECT_EQ(Cities().size(), 34U);
+    EXPECT_EQ(Text(Row(0) + "OwnerName"), Player(1).PlayerName);
+    EXPECT_EQ(Text(Row(0) + "BuildingType"), "Hotel");
+    EXPECT_EQ(Text(Row(0) + "AreaMoneys"), "$60,000");
+    EXPECT_THAT(Widget(Row(0) + "BuildingLevels/2").Get<Image>()->GetSprite()->Address(), HasSubstr("StarOn"));
+    EXPECT_THAT(Widget(Row(0) + "BuildingLevels/3").Get<Image>()->GetSprite()->Address(), HasSubstr("StarOff"));
+    for (int row = 0; row < 4; ++row)
+    {
+        EXPECT_EQ(Widget(Row(row) + "HoldInBankBtn").IsActive(), row == 0) << row;
+        EXPECT_EQ(Widget(Row(row) + "AuctionBtn").IsActive(), row == 2) << row;
+    }
+    EXPECT_THAT(Shown("AreaUI/AreaCount"), ElementsAre("unSold", "auction", "1", "2"));
+    EXPECT_EQ(Text("AreaUI/AreaCount/unSold"), Wording("UnSold_Number", {31}));
+}
+
+TEST_F(AreaList, FiltersByOwnerOrAuctionUntilItCloses)
+{
+    Give(2, BARCELONA);
+    Give(2, LONDON);
+    PutUpForAuction(PARIS);
+    Open("AreaUI");
+
+    Press("AreaUI/AreaCount/2");
+    EXPECT_THAT(Cities(), ElementsAre("Barcelona", "London"));
+    Press("AreaUI/AreaCount/2");
+    EXPECT_EQ(Cities().size(), 34U);
+    Press("AreaUI/AreaCount/auction");
+    Press("AreaUI/AreaCount/auction");
+    EXPECT_THAT(Cities(), ElementsAre("Paris"));
+
+    CloseBy("AreaUI", "CloseBtn");
+    Open("AreaUI");
+    EXPECT_EQ(Cities().size(), 34U);
+}
+
+TEST_F(AreaList, APictureThatArrivesLateGoesToItsOwnCity)
+{
+    Give(2, LONDON);
+    Open("AreaUI", {AreaType::Bank});
+    AssetLoader::Get().SetLatency([] { return 20; });
+    UIManager::Instance->OpenUI("AreaUI");
+    Press("AreaUI/AreaCount/2");
+    RunSeconds(10);
+    EXPECT_THAT(Widget(Row(0) + "CityImage").Get<Image>()->GetSprite()->Address(), HasSubstr("Cities/4.png"));
+}
+
+TEST_F(AreaList, BidsOnceForADoubleTap)
+{
+    Area(LISBON).BuyAreaMoney = 60'000;
+    PutUpForAuction(LISBON);
+    BuildingAuctionSlot& auction = Area(LISBON).MBuildingAuctionSlot;
+    auction.SetAuction(Player(3), 2);
+    auction.loopTime = 2;
+    Open("AreaUI");
+    OpenBy(Row(0) + "AuctionBtn", "AuctionUI");
+    EXPECT_EQ(Text(OFFER + "CurrMoney"), "$80,000");
+    EXPECT_EQ(Text(OFFER + "PlayerName"), Player(3).PlayerName);
+    EXPECT_EQ(Text(OFFER + "DealTips"), Wording("Deal_Times_Tips", {1}));
+
+    for (const auto& [button, presses, rate] :
+         {std::tuple{"DownBtn", 1, "1"}, {"UpBtn", 12, "10"}, {"DownBtn", 7, "3"}})
+    {
+        for (int i = 0; i < presses; ++i)
+            Press(OFFER + button);
+        EXPECT_EQ(Text(OFFER + "Rate"), rate);
+    }
+    DoubleTap(OFFER + "ConfirmBtn");
+    AwaitClosed("AuctionUI");
+    EXPECT_EQ(auction.CurrOffer, 50'000);
+    EXPECT_EQ(auction.OfferPlayer, &Player(1));
+    EXPECT_EQ(auction.loopTime, 0);
+}
+
+TEST_F(AreaList, TakesNoBidForAnAuctionDecidedMeanwhile)
+{
+    PutUpForAuction(LISBON);
+    Open("AreaUI");
+    Area(LISBON).MBuildingAuctionSlot.SetAuction(Player(3), 1);
+    SettleAuction(Area(LISBON));
+    OpenBy(Row(0) + "AuctionBtn", "AuctionUI");
+    CloseBy("AuctionUI", "Content/Offer/ConfirmBtn");
+    EXPECT_FALSE(Area(LISBON).MBuildingAuctionSlot.OfferPlayer);
+}
+
+TEST_F(AreaList, MortgagesOnTheTermsThatItShows)
+{
+    Give(1, LISBON);
+    const int cash = Player(1).CurrMoney;
+    Open("AreaUI");
+    OpenBy(Row(0) + "HoldInBankBtn", "AuctionUI");
+    EXPECT_THAT(ChosenOptions(), ElementsAre("25000", "3"));
+
+    Press(HOLD + "MoneyToggles/200000");
+    Press(HOLD + "LoopToggles/6");
+    EXPECT_THAT(Text(HOLD + "RatePersent"), HasSubstr("2.0%"));
+    // Half of 200,000 for a bare plot, times 1.02 to the power of 6.
+    EXPECT_THAT(Text(HOLD + "ShouldBackMoney"), testing::ContainsRegex("18,769.* 6 .*112,616"));
+    DoubleTap(HOLD + "ConfirmBtn");
+    AwaitClosed("AuctionUI");
+
+    EXPECT_EQ(Player(1).CurrMoney, cash + 100'000);
+    EXPECT_EQ(Area(LISBON).MHoldInBankSlot.ShouldBackMoney, 112'616);
+    EXPECT_EQ(Text(Row(0) + "HoldInBankBtn/Text"), Wording("AreaUI_Hold_Btn_Text_2"));
+}
+
+TEST_F(AreaList, ShowsARunningMortgageAsItWasRecorded)
+{
+    const GlobalEventManager& rules = *GlobalEventManager::Instance;
+    Give(1, LISBON);
+    Player(1).HoldArea(&Area(LISBON), rules.AUTO_HOLD_BUILDING_MONEY, rules.AUTO_HOLD_LOOP_TIME, rules.AUTO_HOLD_RATE);
+    Give(1, BARCELONA);
+    Player(1).HoldArea(&Area(BARCELONA), 100'000, 2, 0.125F);
+    const int cash = Player(1).CurrMoney;
+    Open("AreaUI");
+
+    OpenBy(Row(0) + "HoldInBankBtn", "AuctionUI");
+    Tap(CentreOf(HOLD + "LoopToggles/3"));
+    EXPECT_THAT(ChosenOptions(), ElementsAre("150000", "18"));
+    CloseBy("AuctionUI", "Content/Hold/ConfirmBtn");
+
+    OpenBy(Row(1) + "HoldInBankBtn", "AuctionUI");
+    EXPECT_THAT(ChosenOptions(), IsEmpty());
+    EXPECT_THAT(Text(HOLD + "RatePersent"), HasSubstr("12.5%"));
+    EXPECT_THAT(Text(HOLD + "ShouldBackMoney"), testing::ContainsRegex("31,640.* 2 .*63,281"));
+    CloseBy("AuctionUI", "Content/Hold/ConfirmBtn");
+    EXPECT_EQ(Player(1).CurrMoney, cash);
+}
+
+TEST_F(AreaList, MortgagesNothingOnceTheTurnHasMovedOn)
+{
+    Give(1, LISBON);
+    Open("AreaUI");
+    OpenBy(Row(0) + "HoldInBankBtn", "AuctionUI");
+    PassTurnTo(2);
+    CloseBy("AuctionUI", "Content/Hold/ConfirmBtn");
+
+    Press(Row(0) + "HoldInBankBtn");
+    RunSeconds(1.5F);
+    EXPECT_FALSE(IsShown("AuctionUI"));
+    EXPECT_FALSE(Area(LISBON).IsMortgaged());
+}
+
+TEST_F(AreaList, AtTheBankGivesUpOnePlotATapAndFinesTheThird)
+{
+    for (const int area : {LISBON, BARCELONA, PARIS})
+        Mortgage(1, area);
+    Mortgage(2, LONDON);
+    Open("AreaUI");
+    Open("AreaUI", {AreaType::Bank});
+    EXPECT_THAT(Cities(), ElementsAre("Lisbon", "Barcelona", "Paris"));
+    EXPECT_FALSE(Widget("AreaUI/AreaCount").IsActive());
+
+    DoubleTap(Row(1) + "HoldInBankBtn");
+    EXPECT_THAT(Cities(), ElementsAre("Lisbon", "Paris"));
+    EXPECT_EQ(Area(BARCELONA).MAreaStatus, AreaStatus::Auction);
+    for (int left = 2; left > 0; --left)
+    {
+        RunSeconds(0.5F);
+        Press(Row(0) + "HoldInBankBtn");
+    }
+    EXPECT_THAT(Cities(), IsEmpty());
+    EXPECT_EQ(Player(1).ResourceInfo.Hold, 0);
+
+    SetMoney(1, 1000);
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(1).CurrMoney, 600);
+    Open("AreaUI");
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(1).CurrMoney, 600) << "only the bank fines";
+}
+
+TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)
+{
+    Mortgage(1, LISBON);
+    Open("AreaUI", {AreaType::Bank});
+    PassTurnTo(2);
+    Press(Row(0) + "HoldInBankBtn");
+    EXPECT_TRUE(Area(LISBON).IsOwnedBy(Player(1)));
+}
+
+TEST_F(AreaList, AShortfallIsMetByMortgagingWhateverTheListShowedBefore)
+{
+    for (const bool fromBank : {true, false})
+    {
+        const int plot = fromBank ? LISBON : PARIS;
+        const int payer = fromBank ? 2 : 3;
+        Give(payer, plot);
+        SetMoney(payer, 1000);
+        Open("AreaUI", fromBank ? UIArgs{AreaType::Bank} : UIArgs{});
+        if (!fromBank)
+            Press("AreaUI/AreaCount/3");
+
+        Player(payer).UpgradeMoney(-5000);
+        AwaitScreen("TipsUI");
+        CloseBy("TipsUI", "ConstTips/ConfirmBtn");
+        EXPECT_THAT(Cities(), ElementsAre(Area(plot).Name));
+        OpenBy(Row(0) + "HoldInBankBtn", "AuctionUI");
+        CloseBy("AuctionUI", "Content/Hold/ConfirmBtn");
+        CloseBy("AreaUI", "CloseBtn");
+        EXPECT_EQ(Player(payer).CurrMoney, 1000 + 25'000 - 5000);
+    }
+}
+
+TEST_F(AreaList, AWaitingCallbackSurvivesAnotherOpeningAndRunsOnce)
+{
+    int calls = 0;
+    Open("AreaUI");
+    AreaUI::Instance->SetHoldCallback(Unowned([&calls](const UIArgs&) { ++calls; }));
+    Open("AreaUI", {AreaType::Bank});
+    EXPECT_EQ(calls, 0);
+
+    DoubleTap("AreaUI/CloseBtn");
+    Open("AreaUI");
+    EXPECT_EQ(calls, 1);
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace landlux

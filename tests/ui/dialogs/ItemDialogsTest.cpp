@@ -1,0 +1,182 @@
+#include "ui/dialogs/DialogTest.h"
+
+namespace landlux
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string STOP_SIGN = "2";
+const std::string HOME_TICKET = "3";
+const std::string RENT_COUPON = "4";
+
+class Items : public DialogTest
+{
+protected:
+    static std::string Bag(const std::string& id) { return "BagUI/ScrollView/Viewport/Content/" + id + "/"; }
+    static std::string Shop(const std::string& id) { return "ShopUI/ScrollView/Viewport/Content/" + id + "/"; }
+    static int Held(int seat, const std::string& id) { return Player(seat).ResourceInfo.GetItemNum(id); }
+
+    static const ShopItemInventorySlot& Item(const std::string& id)
+    {
+        return *CommonManager::Instance->MShopItemInventory->GetItemSlot(id);
+    }
+
+    static ItemInfo& Hand(int seat, const std::string& id, int count)
+    {
+        return Player(seat).ResourceInfo.AddItem(Item(id), count);
+    }
+
+    void UseOn(const std::string& id, int seat)
+    {
+        OpenBy(Bag(id) + "UseBtn", "SelectPlayerUI");
+        Press("SelectPlayerUI/PlayerGroup/" + std::to_string(seat));
+        DoubleTap("SelectPlayerUI/ConfirmBtn");
+        AwaitClosed("SelectPlayerUI");
+    }
+};
+
+TEST_F(Items, AnItemForOneselfActsAtOnce)
+{
+    Hand(1, RENT_COUPON, 2);
+    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
+    EXPECT_THAT(Shown("BagUI/ScrollView/Viewport/Content"), ElementsAre("1", "2", "3", "4", "5"));
+
+    Press(Bag(RENT_COUPON) + "BuyInfo/DetailBtn");
+    EXPECT_FALSE(Widget(Bag(RENT_COUPON) + "BuyInfo").IsActive());
+    EXPECT_EQ(Text(Bag(RENT_COUPON) + "DetailInfo/EffectDesc"), Item(RENT_COUPON).MBuffSlot->Describe);
+    Press(Bag(RENT_COUPON) + "DetailInfo/BackBtn");
+    EXPECT_FALSE(Widget(Bag(RENT_COUPON) + "DetailInfo").IsActive());
+
+    Press(Bag(RENT_COUPON) + "UseBtn");
+    EXPECT_EQ(Player(1).BuffContainer.size(), 1U);
+    EXPECT_EQ(Text(Bag(RENT_COUPON) + "BuyInfo/ItemNum"), "1");
+    CloseBy("BagUI", "CloseBtn");
+}
+
+TEST_F(Items, AnItemForAnyoneGoesToTheChosenPlayerOrStaysInTheBag)
+{
+    Hand(1, STOP_SIGN, 2);
+    Player(3).IsBroken = true;
+    Open("BagUI");
+
+    DoubleTap(Bag(STOP_SIGN) + "UseBtn");
+    Open("SelectPlayerUI");
+    EXPECT_THAT(Shown("SelectPlayerUI/PlayerGroup"), ElementsAre("1", "2"));
+    EXPECT_EQ(Text("SelectPlayerUI/PlayerGroup/2/PlayerName"), "Marlin[" + Player(2).LastArea->Name + "]");
+    CloseBy("SelectPlayerUI", "ConfirmBtn");
+    EXPECT_EQ(Held(1, STOP_SIGN), 2);
+
+    UseOn(STOP_SIGN, 2);
+    EXPECT_EQ(Player(2).BuffContainer.size(), 1U);
+    EXPECT_EQ(Text(Bag(STOP_SIGN) + "BuyInfo/ItemNum"), "1");
+    EXPECT_THAT(LogLines().back(), HasSubstr("Stop Sign"));
+}
+
+TEST_F(Items, ATargetDialogThatOutlivesTheBagStillUsesTheItem)
+{
+    Hand(1, STOP_SIGN, 1);
+    Open("BagUI");
+    AssetLoader::Get().SetLatency([] { return 30; });
+    Press(Bag(STOP_SIGN) + "UseBtn");
+    CloseBy("BagUI", "CloseBtn");
+    AwaitScreen("SelectPlayerUI");
+    Press("SelectPlayerUI/PlayerGroup/2");
+    CloseBy("SelectPlayerUI", "ConfirmBtn");
+    EXPECT_TRUE(Player(2).CheckHasStopBuff());
+}
+
+TEST_F(Items, TheHomeTicketEndsOnlyItsUsersOwnTurn)
+{
+    Hand(1, HOME_TICKET, 2);
+    const int cash = Player(2).CurrMoney;
+    Open("BagUI");
+
+    UseOn(HOME_TICKET, 2);
+    EXPECT_EQ(Player(2).LastArea, &Area(0));
+    EXPECT_EQ(Player(2).CurrMoney, cash + Area(0).CurrNeedCMoney);
+    EXPECT_EQ(GameUnitManager::Instance->ActionPlayer, 1);
+
+    UseOn(HOME_TICKET, 1);
+    EXPECT_EQ(Player(1).LastArea, &Area(0));
+    EXPECT_EQ(GameUnitManager::Instance->ActionPlayer, 2);
+}
+
+TEST_F(Items, TheHomeTicketIsRefusedInTheMiddleOfAMove)
+{
+    Hand(1, HOME_TICKET, 1);
+    Place(1, 1);
+    Roll(5);
+    Open("BagUI");
+    UseOn(HOME_TICKET, 1);
+    EXPECT_EQ(TakeTip(), Wording("Item_Target_Busy", {Player(1).PlayerName}));
+    EXPECT_EQ(Held(1, HOME_TICKET), 1);
+}
+
+TEST_F(Items, ABagLeftOpenGivesTheNextPlayerNothingForFree)
+{
+    Hand(1, RENT_COUPON, 1);
+    Open("BagUI");
+    PassTurnTo(2);
+    Press(Bag(RENT_COUPON) + "UseBtn");
+    EXPECT_EQ(TakeTip(), Wording("Item_Not_Held", {Player(2).PlayerName}));
+    EXPECT_THAT(Player(2).BuffContainer, IsEmpty());
+    EXPECT_EQ(Held(1, RENT_COUPON), 1);
+}
+
+TEST_F(Items, AnItemThatIsNotHeldIsDescribedWhileItsAllowanceLasts)
+{
+    Open("BagUI");
+    OpenBy(Bag(STOP_SIGN) + "UseBtn", "ItemAdsUI");
+    EXPECT_EQ(Text("ItemAdsUI/TitleBG/ItemName"), "Stop Sign");
+    EXPECT_EQ(Text("ItemAdsUI/ItemInfo/DetailInfo/ItemNum"), "0 / 3");
+    EXPECT_FALSE(Widget("ItemAdsUI/btnShowAd").IsActive());
+    CloseBy("ItemAdsUI", "BackBtn");
+    EXPECT_EQ(Held(1, STOP_SIGN), 0);
+
+    Hand(1, STOP_SIGN, 0).GetByAd = 3;
+    Press(Bag(STOP_SIGN) + "UseBtn");
+    EXPECT_EQ(TakeTip(), Wording("Not_Enough_Num"));
+    EXPECT_FALSE(IsShown("ItemAdsUI"));
+}
+
+TEST_F(Items, TheShopSellsUpToThreeToThoseWhoCanPay)
+{
+    Place(2, 13);
+    const int spent = 3 * Item(RENT_COUPON).SoldMoney;
+    const int leftOver = Item(HOME_TICKET).SoldMoney - 1;
+    SetMoney(2, spent + leftOver);
+    PassTurnTo(2);
+    AwaitScreen("ShopUI");
+
+    for (const char* left : {"x2", "x1", "x0"})
+    {
+        Press(Shop(RENT_COUPON) + "BuyBtn");
+        EXPECT_EQ(Text(Shop(RENT_COUPON) + "BuyInfo/ItemCanBuyNum"), left);
+        EXPECT_EQ(TakeTip(), Wording("Buy_Success"));
+    }
+    Press(Shop(RENT_COUPON) + "BuyBtn");
+    EXPECT_EQ(TakeTip(), Wording("Not_Enough_Num"));
+    Press(Shop(HOME_TICKET) + "BuyBtn");
+    EXPECT_EQ(TakeTip(), Wording("Not_Enough_Money"));
+
+    EXPECT_EQ(Held(2, RENT_COUPON), 3);
+    EXPECT_EQ(Player(2).CurrMoney, leftOver);
+    EXPECT_EQ(Player(2).ResourceInfo.Consume, spent);
+}
+
+TEST_F(Items, TheLastOfOnesCashIsSpentOnlyOnce)
+{
+    SetMoney(1, Item(STOP_SIGN).SoldMoney);
+    Open("ShopUI");
+    AssetLoader::Get().SetLatency([] { return 30; });
+    DoubleTap(Shop(STOP_SIGN) + "BuyBtn");
+    EXPECT_EQ(Held(1, STOP_SIGN), 1);
+    AwaitScreen("AreaUI");
+}
+
+} // namespace
+} // namespace landlux
