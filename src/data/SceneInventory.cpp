@@ -82,7 +82,8 @@ void SceneInventory::Read(Fields& fields)
 
 void SceneInventory::InitConsumeMoney()
 {
-    for (int index = 0; SceneInventorySlot & area : Container)
+    int index = 0;
+    for (SceneInventorySlot& area : Container)
     {
         area.ID = index++;
         area.PrefabName = std::to_string(area.ID);

@@ -63,6 +63,13 @@ void DestroyAndForget(Ref<SceneObject>& object)
     object = nullptr;
 }
 
+void PlayAura(const SceneObject& buildingPoint, const PlayEffectCallback& spawned)
+{
+    EffectManager::Instance->PlayWorldEffect(
+        "CFX3_MagicAura_B_Runic", {.position = buildingPoint.Position(), .scale = Vec3(AURA_SCALE)}, spawned);
+}
+
+/// Gives a new building its own effect and its first star.
 void Decorate(SceneObject& building, const BuildingInventorySlot& type)
 {
     if (!type.EffectName.empty())
@@ -155,9 +162,10 @@ int SceneInventorySlot::GetGainOrLossRate(const GameUnit& unit, BuildingType bui
     int percent = 0;
     for (const GainOrLossBuilding& modifier : unit.LastArea->GainOrLossContainer)
     {
-        if (modifier.MBuildingType == buildingType)
-            percent +=
-                modifier.MAddOrReduce == AddOrReduceType::Add ? RateTerm(modifier.Value) : -RateTerm(modifier.Value);
+        if (modifier.MBuildingType != buildingType)
+            continue;
+        const int term = RateTerm(modifier.Value);
+        percent += modifier.MAddOrReduce == AddOrReduceType::Add ? term : -term;
     }
     return percent;
 }
@@ -203,13 +211,10 @@ void SceneInventorySlot::RaiseBuilding(const AssetPtr& model, const BuildingInve
 {
     const auto onAuraSpawned = [this, model, &type, raised = std::move(raised)](SceneObject& /*aura*/) {
         SceneObject& building = PlaceBuilding(model, type);
-        // First, so that the intro has shown the platform by the time the effects start.
         raised();
         Decorate(building, type);
     };
-    EffectManager::Instance->PlayWorldEffect("CFX3_MagicAura_B_Runic",
-                                             {.position = BuildingPoint().Position(), .scale = Vec3(AURA_SCALE)},
-                                             Bind(this, onAuraSpawned));
+    PlayAura(BuildingPoint(), Bind(this, onAuraSpawned));
 }
 
 SceneObject& SceneInventorySlot::PlaceBuilding(const AssetPtr& model, const BuildingInventorySlot& type)
@@ -248,7 +253,14 @@ void SceneInventorySlot::CGBuildBuilding(Callback<> callback)
 void SceneInventorySlot::OnIntroBuildingLoaded(const BuildingInventorySlot* type, const Callback<>& callback,
                                                const AssetPtr& model, const std::string& /*name*/)
 {
-    RaiseBuilding(model, *type, callback);
+    PlayAura(BuildingPoint(), Bind(this, &SceneInventorySlot::OnIntroAuraSpawned, type, callback, model));
+}
+
+void SceneInventorySlot::OnIntroAuraSpawned(const BuildingInventorySlot* type, const Callback<>& callback,
+                                            const AssetPtr& model, SceneObject& /*aura*/)
+{
+    Decorate(PlaceBuilding(model, *type), *type);
+    callback();
 }
 
 void SceneInventorySlot::HideBuilding()

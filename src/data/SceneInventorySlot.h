@@ -62,6 +62,7 @@ public:
 
     /// The cost of raising a building to `level`.
     int CalUpgradeMoney(BuildingType buildingType, int level) const;
+    int NextLevelCost() const { return CalUpgradeMoney(MBuildingSlot.MBuildingType, GetBuildingLevel() + 1); }
 
     /// The two parts of the toll: what every level has, and what a building of `level` adds.
     int BaseConsume() const;
@@ -143,6 +144,8 @@ private:
     void CheckBuildingTypes(const Fields& fields) const;
     void OnIntroBuildingLoaded(const BuildingInventorySlot* type, const Callback<>& callback, const AssetPtr& model,
                                const std::string& name);
+    void OnIntroAuraSpawned(const BuildingInventorySlot* type, const Callback<>& callback, const AssetPtr& model,
+                            SceneObject& aura);
     SceneObject& PlaceBuilding(const AssetPtr& model, const BuildingInventorySlot& type);
 };
 

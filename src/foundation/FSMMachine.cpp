@@ -32,8 +32,9 @@ void FSMMachine::UpdateMachine(float deltaTime)
     m_targetID = m_currState->CheckTransitions();
     if (m_targetID != m_currState->GetID())
     {
-        if (FSMState* target = GetState(m_targetID))
-            ChangeTo(*target);
+        m_targetState = GetState(m_targetID);
+        if (m_targetState)
+            ChangeTo(*m_targetState);
     }
     m_currState->Update(deltaTime);
 }
@@ -51,6 +52,7 @@ void FSMMachine::Destroy()
         current->Destroy();
     if (FSMState* first = std::exchange(m_defaultState, nullptr))
         first->Destroy();
+    m_targetState = nullptr;
     for (const auto& state : m_states)
         state->Destroy();
     m_states.clear();

@@ -41,6 +41,9 @@ private:
     StateID m_targetID{};
     FSMState* m_currState = nullptr;
     FSMState* m_defaultState = nullptr;
+
+    /// What the last change asked for; null if that was not registered.
+    FSMState* m_targetState = nullptr;
     std::vector<std::unique_ptr<FSMState>> m_states;
 };
 

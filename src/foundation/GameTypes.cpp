@@ -9,7 +9,6 @@
 #include "presentation/PresentationTypes.h"
 #include "rules/RulesTypes.h"
 #include "ui/UITypes.h"
-#include "ui/dialogs/DialogTypes.h"
 
 namespace landlux
 {
@@ -25,7 +24,6 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterRulesTypes(types);
     RegisterPresentationTypes(types);
     RegisterUITypes(types);
-    RegisterDialogTypes(types);
 }
 
 } // namespace landlux

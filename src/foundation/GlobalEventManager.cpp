@@ -70,8 +70,8 @@ void GlobalEventManager::Read(Fields& fields)
 {
     fields.Require("MGlobalInventory", MGlobalInventory);
 
-    std::uint32_t state = rand.State();
-    fields.Read("rand", state);
+    std::uint32_t state = 0;
+    fields.Require("rand", state);
     if (state == 0)
         fields.Fail("\"rand\" is 0, a state that the generator never leaves");
     rand = Xorshift(state);

@@ -26,6 +26,7 @@ class GlobalEventManager : public Component
 public:
     static inline Ref<GlobalEventManager> Instance;
 
+    /// The paced loads that may be in flight at once.
     static constexpr int FRAME_LOAD_DEFAULT_NUMBER = 5;
     static constexpr int HOPS_THAT_CLOSE_THE_GATE = 20;
 
@@ -47,9 +48,12 @@ public:
     void OnDestroy() override { ResetRules(); }
 
     std::shared_ptr<GlobalInventory> MGlobalInventory;
-    Xorshift rand{0x6E624EB7};
 
-    // The fate gate switches whenever the hops of all pieces add up to the trigger point.
+    /// The managers' template gives its first state.
+    Xorshift rand{1};
+
+    // The hops of all pieces since the fate gate last switched: it opens at the trigger point and closes at
+    // `HOPS_THAT_CLOSE_THE_GATE`.
     int FATE_CHANCE_TRIGGER_POINT = 60;
     int CURR_TOTAL_DICE_POINT = 50;
     bool FATE_CHANCE_GATE_IS_OPEN = false;
@@ -64,6 +68,8 @@ public:
     int AUTO_HOLD_BUILDING_MONEY = 300'000;
     float AUTO_HOLD_RATE = 0.032F;
     int AUTO_HOLD_LOOP_TIME = 18;
+
+    /// Giving up this many mortgages before their first instalment draws the bank's fine.
     int HOLD_TO_AUCTION_MAX_FLAG = 3;
 
     /// Rent of an owned plot without a building.
@@ -71,12 +77,16 @@ public:
     bool BUY_THEN_BUILD = false;
     bool SPEED_TWO_RATE = false;
 
+    // A draw falls due by the hops of all pieces.
     int LOTTERY_DRAW_TOTAL_STEPS = 120;
     int CURR_LOTTERY_DRAW_STEPS = 0;
     int SINGLE_LOTTERY_NEED_MONEY = 20'000;
     bool LOTTERY_DRAWING = false;
+
+    /// The hops that a player must make before the shop opens for it again.
     int SHOP_RE_BUY_STEP_FLAG = 5;
 
+    /// The areas on which flower and cotton bases hand out their buffs.
     std::vector<int> FOREVER_BUFF_AREA_ID_CONTAINER;
 
     /// One more than Macau's board index.

@@ -24,7 +24,7 @@ Json LimitPropsContractResolver::Filter(const Json& value) const
 
 bool LimitPropsContractResolver::Writes(const std::string& property) const
 {
-    return (std::ranges::find(_props, property) != _props.end()) == _retain;
+    return (std::ranges::find(props, property) != props.end()) == retain;
 }
 
 } // namespace landlux

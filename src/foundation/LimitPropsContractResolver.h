@@ -8,13 +8,11 @@
 namespace landlux
 {
 
-/// Picks the properties that an export writes: only the listed ones when `retain` is set, otherwise all but those.
+/// Picks the properties that an export writes: only the listed ones when `keep` is set, otherwise all but those.
 class LimitPropsContractResolver
 {
 public:
-    LimitPropsContractResolver(std::vector<std::string> props, bool retain) : _props(std::move(props)), _retain(retain)
-    {
-    }
+    LimitPropsContractResolver(std::vector<std::string> names, bool keep) : props(std::move(names)), retain(keep) {}
 
     /// A copy without the unwanted properties, at any depth.
     Json Filter(const Json& value) const;
@@ -22,8 +20,8 @@ public:
 private:
     bool Writes(const std::string& property) const;
 
-    std::vector<std::string> _props;
-    bool _retain;
+    std::vector<std::string> props;
+    bool retain;
 };
 
 } // namespace landlux

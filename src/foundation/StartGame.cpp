@@ -6,6 +6,7 @@
 #include "engine/core/FatalError.h"
 #include "engine/scene/Scene.h"
 #include "foundation/AddressableLoad.h"
+#include "foundation/GlobalEventManager.h"
 #include "foundation/LoadResByFrame.h"
 #include "presentation/EffectManager.h"
 #include "rules/board/SceneManager.h"
@@ -28,7 +29,7 @@ constexpr float SPLASH_SHRINK_SECONDS = 0.25F;
 constexpr float EMBER_HEIGHT = 3.3F;
 const Vec3 DICE_DROP_POINT{-5.97F, 5, 0.36F};
 
-constexpr std::size_t MOST_LOADS_IN_FLIGHT = 5;
+constexpr std::size_t MOST_LOADS_IN_FLIGHT = GlobalEventManager::FRAME_LOAD_DEFAULT_NUMBER;
 constexpr float IDLE_SECONDS_PER_TRIM = 30;
 
 void Stop(const std::string& error)
@@ -108,7 +109,7 @@ void StartGame::OnStart()
 
 void StartGame::OnDestroy()
 {
-    _isOnDestroy = true;
+    isOnDestroy = true;
     LoadingResContainer.clear();
     LoadResByFrameContainer.clear();
 }
@@ -171,7 +172,7 @@ void StartGame::OnDiceLoaded(const AssetPtr& asset, const std::string& name)
 
 void StartGame::PumpLoadQueue(float deltaTime)
 {
-    if (_isOnDestroy)
+    if (isOnDestroy)
         return;
     TrimPoolWhenIdle(deltaTime);
     ReleaseFinishedLoads();

@@ -43,7 +43,7 @@ private:
 
     void TrimPoolWhenIdle(float deltaTime);
 
-    bool _isOnDestroy = false;
+    bool isOnDestroy = false;
 
     /// Idle seconds since the last trim.
     float _checkAndReduceLoadResPoolTime = 0;

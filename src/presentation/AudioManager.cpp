@@ -9,11 +9,26 @@
 #include "foundation/AddressableLoad.h"
 #include "foundation/GlobalEventManager.h"
 
+#include <array>
+
 namespace landlux
 {
 
 namespace
 {
+
+constexpr const char* CHANNELS_OBJECT = "AudioSource";
+
+struct Channel
+{
+    const char* name;
+    Ref<AudioSource> AudioManager::*source;
+};
+
+constexpr std::array<Channel, 4> CHANNELS{{{"Env", &AudioManager::EnvAudioSource},
+                                           {"Dice", &AudioManager::DiceAudioSource},
+                                           {"Btn", &AudioManager::BtnClickAudioSource},
+                                           {"Other", &AudioManager::OtherAudioSource}}};
 
 void Start(AudioSource& source, const AssetPtr& clip, float startSeconds, bool loop)
 {
@@ -27,7 +42,8 @@ void Start(AudioSource& source, const AssetPtr& clip, float startSeconds, bool l
 
 void AudioManager::PlayEnvMusic(AudioTargetType type)
 {
-    LoadClip(*EnvAudioSource, ResourcePath::Env_Audio_Path, type, Bind(this, &AudioManager::OnEnvClipLoaded));
+    LoadClip(*EnvAudioSource, ResourcePath::Env_Audio_Path, type,
+             Bind(this, &AudioManager::OnEnvClipLoaded, ++_musicRequests));
 }
 
 void AudioManager::PlayDiceSound(AudioTargetType type, bool isPlay, bool loop)
@@ -44,24 +60,28 @@ void AudioManager::PlayDiceSound(AudioTargetType type, bool isPlay, bool loop)
 
 void AudioManager::PlayClickSound(AudioTargetType type, bool isPlay)
 {
-    if (isPlay)
-        PlaySound(*BtnClickAudioSource, type);
-    else
+    if (!isPlay)
+    {
         BtnClickAudioSource->Stop();
+        return;
+    }
+    LoadClip(*BtnClickAudioSource, ResourcePath::Sound_Audio_Path, type, Bind(this, &AudioManager::OnClickClipLoaded));
 }
 
 void AudioManager::PlayOtherSound(AudioTargetType type)
 {
     if (!OtherAudioSource->IsPlaying())
-        PlaySound(*OtherAudioSource, type);
+        LoadClip(*OtherAudioSource, ResourcePath::Sound_Audio_Path, type, Bind(this, &AudioManager::OnOtherClipLoaded));
 }
 
-void AudioManager::PlaySound(AudioSource& source, AudioTargetType type)
+void AudioManager::LoadSound(const AudioSource& source, AudioTargetType type, const ClipCallback& loaded) const
 {
-    const auto start = [&source](const AssetPtr& clip, float startSeconds) {
-        Start(source, clip, startSeconds, false);
-    };
-    LoadClip(source, ResourcePath::Sound_Audio_Path, type, Bind(&source, start));
+    LoadClip(source, ResourcePath::Sound_Audio_Path, type, loaded);
+}
+
+void AudioManager::StartOnce(AudioSource& source, const AssetPtr& clip, float startSeconds)
+{
+    Start(source, clip, startSeconds, false);
 }
 
 void AudioManager::SetEnvMusicVolume()
@@ -88,12 +108,11 @@ void AudioManager::Read(Fields& fields)
 void AudioManager::OnCreate()
 {
     Instance = this;
-    SceneObject& channels = Scene::Get().Create("AudioSource");
-    EnvAudioSource = InitAudioSource(channels, "Env");
-    DiceAudioSource = InitAudioSource(channels, "Dice");
-    BtnClickAudioSource = InitAudioSource(channels, "Btn");
-    OtherAudioSource = InitAudioSource(channels, "Other");
+    SceneObject& channels = Scene::Get().Create(CHANNELS_OBJECT);
+    for (const auto& [name, source] : CHANNELS)
+        this->*source = InitAudioSource(channels, name);
     MMusicInventory->InitDicContainer();
+    InitAudioSource();
     SetEnvMusicVolume();
 }
 
@@ -105,6 +124,17 @@ void AudioManager::OnDestroy()
 AudioSource& AudioManager::InitAudioSource(SceneObject& parent, const std::string& audioSourceName)
 {
     return Scene::Get().Create(audioSourceName, &parent).Add<AudioSource>();
+}
+
+void AudioManager::InitAudioSource()
+{
+    for (const auto& [name, source] : CHANNELS)
+    {
+        if (this->*source)
+            continue;
+        if (SceneObject* channel = Scene::Get().Find(std::string(CHANNELS_OBJECT) + "/" + name))
+            this->*source = channel->Get<AudioSource>();
+    }
 }
 
 void AudioManager::LoadClip(const AudioSource& source, const AddressFormat& folder, AudioTargetType type,
@@ -120,15 +150,26 @@ void AudioManager::LoadClip(const AudioSource& source, const AddressFormat& fold
     AddressableLoad::LoadResources(folder.With(slot->ClipName), slot->ClipName, Unowned(arrived));
 }
 
-void AudioManager::OnEnvClipLoaded(const AssetPtr& clip, float /*startSeconds*/)
+void AudioManager::OnEnvClipLoaded(int request, const AssetPtr& clip, float /*startSeconds*/)
 {
-    Start(*EnvAudioSource, clip, 0, true);
+    if (request == _musicRequests)
+        Start(*EnvAudioSource, clip, 0, true);
 }
 
 void AudioManager::OnDiceClipLoaded(int stopsAtRequest, bool loop, const AssetPtr& clip, float startSeconds)
 {
     if (stopsAtRequest == _diceStops)
         Start(*DiceAudioSource, clip, startSeconds, loop);
+}
+
+void AudioManager::OnClickClipLoaded(const AssetPtr& clip, float startSeconds)
+{
+    Start(*BtnClickAudioSource, clip, startSeconds, false);
+}
+
+void AudioManager::OnOtherClipLoaded(const AssetPtr& clip, float startSeconds)
+{
+    Start(*OtherAudioSource, clip, startSeconds, false);
 }
 
 } // namespace landlux

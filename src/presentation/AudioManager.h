@@ -21,6 +21,9 @@ class AudioManager : public Component
 public:
     static inline Ref<AudioManager> Instance;
 
+    /// Gets the clip and the seconds into it at which its sound begins.
+    using ClipCallback = Callback<const AssetPtr&, float>;
+
     void PlayEnvMusic(AudioTargetType type);
 
     /// With `isPlay` false these two stop their channel.
@@ -30,8 +33,9 @@ public:
     /// Dropped while the channel is playing.
     void PlayOtherSound(AudioTargetType type);
 
-    /// Plays a sound once on any source, such as a piece's own.
-    void PlaySound(AudioSource& source, AudioTargetType type);
+    /// The two halves of a sound on any other source, such as a piece's own. Nothing is loaded for a disabled one.
+    void LoadSound(const AudioSource& source, AudioTargetType type, const ClipCallback& loaded) const;
+    static void StartOnce(AudioSource& source, const AssetPtr& clip, float startSeconds);
 
     /// Applies the settings' music volume (below 0: music off) and their switch for button sounds.
     void SetEnvMusicVolume();
@@ -48,15 +52,20 @@ public:
     Ref<AudioSource> OtherAudioSource;
 
 private:
-    /// Gets the clip and the seconds into it at which its sound begins.
-    using ClipCallback = Callback<const AssetPtr&, float>;
-
     static AudioSource& InitAudioSource(SceneObject& parent, const std::string& audioSourceName);
+
+    /// Finds in the scene the source of any channel that has none.
+    void InitAudioSource();
 
     void LoadClip(const AudioSource& source, const AddressFormat& folder, AudioTargetType type,
                   const ClipCallback& loaded) const;
-    void OnEnvClipLoaded(const AssetPtr& clip, float startSeconds);
+    void OnEnvClipLoaded(int request, const AssetPtr& clip, float startSeconds);
     void OnDiceClipLoaded(int stopsAtRequest, bool loop, const AssetPtr& clip, float startSeconds);
+    void OnClickClipLoaded(const AssetPtr& clip, float startSeconds);
+    void OnOtherClipLoaded(const AssetPtr& clip, float startSeconds);
+
+    /// By this count a track that was slow to load learns that another has been chosen since.
+    int _musicRequests = 0;
 
     /// By this count a dice sound that was still loading learns that it has been stopped.
     int _diceStops = 0;

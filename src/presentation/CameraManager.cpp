@@ -29,17 +29,26 @@ constexpr int OVERVIEW = 300;
 
 void CameraManager::setCinemaPriority(const std::string& vcamName, bool mainVirtual)
 {
-    setCinemaPriority(SeatOf(vcamName), mainVirtual);
+    ResetPriorities(mainVirtual);
+    for (const Ref<VirtualCamera>& camera : PlayVirtualCameras)
+    {
+        if (mainVirtual && camera->Object().Name() == vcamName)
+            camera->SetPriority(CHOSEN);
+    }
 }
 
 void CameraManager::setCinemaPriority(int playerIndex, bool mainVirtual)
 {
-    int seat = 0;
+    ResetPriorities(mainVirtual);
+    if (mainVirtual && playerIndex >= 1 && playerIndex <= std::ssize(PlayVirtualCameras))
+        PlayVirtualCameras[static_cast<std::size_t>(playerIndex - 1)]->SetPriority(CHOSEN);
+}
+
+void CameraManager::ResetPriorities(bool mainVirtual)
+{
+    int priority = IDLE_DICE;
     for (const Ref<VirtualCamera>& camera : PlayVirtualCameras)
-    {
-        ++seat;
-        camera->SetPriority(mainVirtual && seat == playerIndex ? CHOSEN : IDLE_DICE + seat);
-    }
+        camera->SetPriority(++priority);
     DiceVirtualCamera->SetPriority(mainVirtual ? IDLE_DICE : CHOSEN);
 }
 
@@ -106,6 +115,12 @@ void CameraManager::OnCreate()
 {
     Instance = this;
     CGDollyCart->SetPosition(0);
+}
+
+void CameraManager::OnDestroy()
+{
+    if (CGDollyCart)
+        CGDollyCart->SetPosition(0);
 }
 
 int CameraManager::SeatOf(const std::string& vcamName) const

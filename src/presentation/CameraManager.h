@@ -35,6 +35,7 @@ public:
 
     void Read(Fields& fields) override;
     void OnCreate() override;
+    void OnDestroy() override;
 
     /// In seat order.
     std::vector<Ref<VirtualCamera>> PlayVirtualCameras;
@@ -51,6 +52,9 @@ public:
     bool IsCGEnd = false;
 
 private:
+    /// Puts every player camera in the background, and the die's too unless it is to have the view.
+    void ResetPriorities(bool mainVirtual);
+
     /// 0 when no player camera has the name.
     int SeatOf(const std::string& vcamName) const;
 };

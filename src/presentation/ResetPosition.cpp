@@ -9,7 +9,7 @@ namespace landlux
 
 Vec3 ResetPosition::ConstrainToMoveArea(Vec3 position) const
 {
-    return _moveArea ? glm::clamp(position, _bounds.min, _bounds.max) : position;
+    return _moveArea ? glm::clamp(position, bounds.min, bounds.max) : position;
 }
 
 void ResetPosition::Read(Fields& fields)
@@ -35,7 +35,7 @@ void ResetPosition::OnUpdate(float /*deltaTime*/)
 void ResetPosition::TakeMoveArea(SceneObject& dicePlatform)
 {
     _moveArea = dicePlatform.Require<BoxCollider>();
-    _bounds = _moveArea->WorldBounds();
+    bounds = _moveArea->WorldBounds();
 
     // The box only marks the space above the table; left solid, it would throw the die out.
     _moveArea->SetEnabled(false);

@@ -23,7 +23,7 @@ private:
     void TakeMoveArea(SceneObject& dicePlatform);
 
     Ref<BoxCollider> _moveArea;
-    Bounds _bounds;
+    Bounds bounds;
     bool _isFinished = false;
 };
 

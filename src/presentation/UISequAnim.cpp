@@ -35,7 +35,7 @@ void UISequAnim::Read(Fields& fields)
 void UISequAnim::OnCreate()
 {
     _image = Object().Get<Image>();
-    _animTimeInterval = animSpeed > 0 ? 1 / animSpeed : std::numeric_limits<float>::infinity();
+    animTimeInterval = animSpeed > 0 ? 1 / animSpeed : std::numeric_limits<float>::infinity();
 }
 
 void UISequAnim::OnUpdate(float deltaTime)
@@ -45,13 +45,13 @@ void UISequAnim::OnUpdate(float deltaTime)
     _delayTime += deltaTime;
     if (_isDelay && _delayTime < GameUnit::CameraMoveTime)
         return;
-    _animTimer += deltaTime;
-    if (_animTimer <= _animTimeInterval)
+    animTimer += deltaTime;
+    if (animTimer <= animTimeInterval)
         return;
 
-    _animTimer -= _animTimeInterval;
-    _frameIndex = (_frameIndex + 1) % Container.size();
-    _image->SetSprite(Container[_frameIndex]);
+    animTimer -= animTimeInterval;
+    frameIndex = (frameIndex + 1) % Container.size();
+    _image->SetSprite(Container[frameIndex]);
 }
 
 } // namespace landlux

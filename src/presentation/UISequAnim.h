@@ -31,9 +31,9 @@ public:
 
 private:
     Ref<Image> _image;
-    float _animTimeInterval = 0;
-    std::size_t _frameIndex = 0;
-    float _animTimer = 0;
+    float animTimeInterval = 0;
+    std::size_t frameIndex = 0;
+    float animTimer = 0;
     float _delayTime = 0;
     bool _stop = true;
     bool _isDelay = true;

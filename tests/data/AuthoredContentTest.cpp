@@ -122,7 +122,7 @@ TEST_F(AuthoredContentTest, EveryAreaEventCanHappenAndEveryCityOwnsUpToItsRules)
                 continue;
             }
             EXPECT_EQ(buff.MAddOrReduce, AddOrReduceType::Present_Lottery);
-            EXPECT_THAT(buff.Describe, HasSubstr("{0}"));
+            EXPECT_THAT(buff.Describe, HasSubstr("{0:L}"));
             EXPECT_THAT(area.Describe, HasSubstr("lottery ticket"));
         }
     }
@@ -241,11 +241,13 @@ TEST_F(AuthoredContentTest, EveryTextKeyHasAWordingThatFitsTheArgumentsPassed)
          "Lottery_Count_Less_Seven Two_Speed_Tips Trigger_Fate_Chance Close_Fate_Chance CARD_EVENT_TRIGGER Lottery_1 "
          "Lottery_2 Lottery_3 Lottery_4 Lottery_5 Lottery_6 Lottery_7 Area_Title Area_Hold_Title UI_No_Owner "
          "AreaUI_Hold_Btn_Text_1 AreaUI_Hold_Btn_Text_2 GiveUp_Hold No_Offer Hold_Btn_Label Confirm_Btn_Label All_Use "
-         "Own_Use Thanks_1 Thanks_2 Thanks_3 Thanks_4"},
+         "Own_Use Thanks_1 Thanks_2 Thanks_3 Thanks_4 Bid_Btn_Label Card_Skip Card_Continue Lottery_Buy_Title "
+         "Lottery_Draw_Title Lottery_Draw_Hint"},
         {1, "UI_Money UI_Area Build_Money UI_Upgrade_Building_Need_Money UI_Curr_My_Money Start_Action Throw_Dice "
             "Stay_In_Place Bankruptcy System_Award_Money Profit_Increase Profit_Normal Lottery_Gift Lottery_Draw_Tips "
             "UnSold_Number Auction_Number Deal_Times_Tips Rate_Percent Use_Range TotalOriginal TotalInvestment "
-            "TotalProfit TotalConsume TotalSystemAward TotalHold TotalHoldProfit TotalCurrMoney"},
+            "TotalProfit TotalConsume TotalSystemAward TotalHold TotalHoldProfit TotalCurrMoney Area_Hold_Hint "
+            "Item_Not_Held Item_Target_Busy Lottery_Buy_Hint Lottery_Bought_Hint Lottery_Buy_Btn"},
         {2, "PlayerName UI_Area_Name UI_Buy_Area_Failed_Tips UI_Player_Money Builded_Consume Double_DiceNumber_Chance "
             "Move Give_Up_Buy_Area MANY_SAME_BUILDING Building_Day_Profit Hold_To_Auction_Fraud Auction_In_Progress "
             "Fate_Chance_Patronize Card_Trigger_Add Card_Trigger_Reduce Common_Tips CARD_EVENT Time_Tips "

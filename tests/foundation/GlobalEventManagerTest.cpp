@@ -118,7 +118,7 @@ TEST_F(RuleSettingsTest, ThresholdsGrowWithThePlayersUpToTheirCaps)
 
 TEST_F(RuleSettingsTest, AGeneratorStateOfZeroStopsTheGameBeforePlay)
 {
-    assets.Replace("Prefabs/Manage/Manager.prefab", "1851936439", "0");
+    assets.Replace("Prefabs/Manage/Manager.prefab", "1357924680", "0");
 
     EXPECT_THAT([&] { GameDriver game(Settings()); },
                 testing::ThrowsMessage<FatalError>(

@@ -1,6 +1,7 @@
 #include "presentation/AudioManager.h"
 
 #include "data/GlobalInventory.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -78,10 +79,24 @@ TEST_F(AudioManagerTest, MusicFollowsTheSettings)
     EXPECT_NE(music.Clip(), firstTrack);
 }
 
+TEST_F(AudioManagerTest, ATrackThatIsSlowToLoadNeverDisplacesALaterChoice)
+{
+    const auto firstTrack = Audio().EnvAudioSource->Clip();
+    AssetLoader::Get().SetLatency([] { return 10; });
+    Audio().PlayEnvMusic(S_Env_2);
+    AssetLoader::Get().SetLatency([] { return 0; });
+    Audio().PlayEnvMusic(S_Env_1);
+
+    RunFrames(20);
+
+    EXPECT_TRUE(Audio().EnvAudioSource->IsPlaying());
+    EXPECT_EQ(Audio().EnvAudioSource->Clip(), firstTrack);
+}
+
 TEST_F(AudioManagerTest, ASoundThatIsSwitchedOffOrLosesItsSourceWhileLoadingStaysSilent)
 {
     auto& piece = Scene::Get().Create("Piece").Add<AudioSource>();
-    Audio().PlaySound(piece, P_Jump);
+    Audio().LoadSound(piece, P_Jump, Bind(&piece, std::bind_front(&AudioManager::StartOnce, std::ref(piece))));
     piece.Object().Destroy();
     Scene::Get().FlushDestroyed();
     Audio().PlayDiceSound(C_Roll_Dice, true, true);
