@@ -9,7 +9,6 @@
 #include "ui/hud/MainTipsUI.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace landlux
 {
@@ -34,30 +33,6 @@ const Card& RandomCardOf(const std::vector<Card>& deck)
     return deck[Draw(0, static_cast<int>(deck.size()))];
 }
 
-/// The money of which a buff on `resource` adds or takes off a part.
-std::optional<int> BaseOf(ResourceType resource, const GameUnit& player, int amount)
-{
-    const SceneInventorySlot& area = *player.LastArea;
-    switch (resource)
-    {
-    case ResourceType::Consume:
-        return BaseRent(area);
-    case ResourceType::Investment_Buy:
-        return area.BuyAreaMoney;
-    case ResourceType::Investment_Build:
-        return area.CalBuildBuildingMoney();
-    case ResourceType::Investment_Upgrade:
-        return area.IsPlot() ? area.CalUpgradeMoney(area.MBuildingSlot.MBuildingType, area.GetBuildingLevel() + 1) : 0;
-    case ResourceType::Curr_Balance:
-        return player.CurrMoney;
-    case ResourceType::Profit:
-    case ResourceType::Shopping:
-        return amount;
-    default:
-        return std::nullopt;
-    }
-}
-
 float FactorOf(const BuffSlot& buff)
 {
     if (buff.MChangeType == ChangeType::Const_Change)
@@ -65,66 +40,16 @@ float FactorOf(const BuffSlot& buff)
     return GlobalEventManager::Instance->GetRandFloatNum(LEAST_RANDOM_FACTOR, buff.Value + LEAST_RANDOM_FACTOR);
 }
 
-CardManager::BuffEffect CheckMoneyChange(const GameUnit& player, const PlayerBuff& held, int amount)
+/// The part of `base` that a buff adds or takes off.
+CardManager::BuffEffect ShareOf(const PlayerBuff& held, int base)
 {
     const BuffSlot& buff = *held.MBuffSlot;
-    const std::optional<int> base = BaseOf(buff.MResourceType, player, amount);
-    if (!base)
-        return {};
     if (!held.IsInForce())
         return {.spent = true};
     if (buff.MChangeType == ChangeType::Default)
         return {};
-    return {.amount = static_cast<int>(FactorOf(buff) * static_cast<float>(*base)),
+    return {.amount = static_cast<int>(FactorOf(buff) * static_cast<float>(base)),
             .spent = buff.MStepOrThrow == StepOrThrowType::Right_Now};
-}
-
-CardManager::BuffEffect CheckIsDoubleDicePoint(GameUnit& player, const PlayerBuff& held)
-{
-    const BuffSlot& buff = *held.MBuffSlot;
-    if (!held.IsInForce())
-        return {.spent = true};
-
-    const bool actsAtOnce = buff.MStepOrThrow == StepOrThrowType::Right_Now;
-    if (actsAtOnce || buff.MChangeType == ChangeType::Const_Change)
-        player.NextDoubleDiceNumber = 2;
-    else if (buff.MChangeType == ChangeType::Random_Change)
-        player.NextDoubleDiceNumber = CardManager::CheckRandomIsBingo(buff) ? 2 : 1;
-    return {.spent = actsAtOnce};
-}
-
-std::pair<int, int> GetRandMinAndMax(int min, int max, int width)
-{
-    const int point = Draw(min, max);
-    if (point + width > max)
-        return {point - width, point};
-    if (point - width > 0)
-        return {min, max};
-    return {point, point + width};
-}
-
-void DiceNumberIsOneOrSix(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event)
-{
-    const BuffSlot& buff = *event.MBuffSlot;
-    if (area.MBuildingSlot.MBuildingType != event.MBuildingType)
-        return;
-
-    if (player.m_diceNumber == Unit::HIGHEST_FACE && buff.MAddOrReduce == AddOrReduceType::Add)
-        player.UpgradeMoney(static_cast<int>(buff.Value));
-    else if (player.m_diceNumber == 1 && buff.MAddOrReduce == AddOrReduceType::Back_To_Start && !area.IsOwnedBy(player))
-        player.BackToStartAndStop();
-    else
-        return;
-    LogAction(&player, TipsActionType::Common_Tips, {buff.Describe});
-}
-
-void PresentLottery(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event)
-{
-    const bool typeFits =
-        event.MBuildingType == BuildingType::Default || event.MBuildingType == area.MBuildingSlot.MBuildingType;
-    const bool isPresent = event.MBuffSlot->MAddOrReduce == AddOrReduceType::Present_Lottery;
-    if (typeFits && isPresent && area.IsBuilt() && !player.ResourceInfo.HasPayLottery)
-        CardManager::RandomLottery(player, event.MBuffSlot, true);
 }
 
 } // namespace
@@ -180,6 +105,66 @@ CardManager::BuffEffect CardManager::CalBuffEffect(GameUnit& player, const Playe
     }
 }
 
+CardManager::BuffEffect CardManager::CheckMoneyChange(const GameUnit& player, const PlayerBuff& held, int amount)
+{
+    switch (held.MBuffSlot->MResourceType)
+    {
+    case ResourceType::Consume:
+        return CheckConsumeChange(player, held);
+    case ResourceType::Investment_Buy:
+    case ResourceType::Investment_Build:
+    case ResourceType::Investment_Upgrade:
+        return CheckInvestmentChange(player, held);
+    case ResourceType::Curr_Balance:
+        return CheckCurrBalance(player, held);
+    case ResourceType::Profit:
+    case ResourceType::Shopping:
+        return CheckProfit(held, amount);
+    default:
+        return {};
+    }
+}
+
+CardManager::BuffEffect CardManager::CheckConsumeChange(const GameUnit& player, const PlayerBuff& held)
+{
+    return ShareOf(held, BaseRent(*player.LastArea));
+}
+
+CardManager::BuffEffect CardManager::CheckInvestmentChange(const GameUnit& player, const PlayerBuff& held)
+{
+    const SceneInventorySlot& area = *player.LastArea;
+    const ResourceType resource = held.MBuffSlot->MResourceType;
+    if (resource == ResourceType::Investment_Buy)
+        return ShareOf(held, area.BuyAreaMoney);
+    if (resource == ResourceType::Investment_Build)
+        return ShareOf(held, area.CalBuildBuildingMoney());
+    return ShareOf(held, area.IsPlot() ? area.NextLevelCost() : 0);
+}
+
+CardManager::BuffEffect CardManager::CheckCurrBalance(const GameUnit& player, const PlayerBuff& held)
+{
+    return ShareOf(held, player.CurrMoney);
+}
+
+CardManager::BuffEffect CardManager::CheckProfit(const PlayerBuff& held, int amount)
+{
+    return ShareOf(held, amount);
+}
+
+CardManager::BuffEffect CardManager::CheckIsDoubleDicePoint(GameUnit& player, const PlayerBuff& held)
+{
+    const BuffSlot& buff = *held.MBuffSlot;
+    if (!held.IsInForce())
+        return {.spent = true};
+
+    const bool actsAtOnce = buff.MStepOrThrow == StepOrThrowType::Right_Now;
+    if (actsAtOnce || buff.MChangeType == ChangeType::Const_Change)
+        player.NextDoubleDiceNumber = 2;
+    else if (buff.MChangeType == ChangeType::Random_Change)
+        player.NextDoubleDiceNumber = CheckRandomIsBingo(buff) ? 2 : 1;
+    return {.spent = actsAtOnce};
+}
+
 void CardManager::AddCumulativePoint(GameUnit& player, StepOrThrowType kind)
 {
     if (kind == StepOrThrowType::Forever)
@@ -219,6 +204,16 @@ bool CardManager::CheckHasDoubleDiceNumber(const GameUnit& player)
     });
 }
 
+std::pair<int, int> CardManager::GetRandMinAndMax(int min, int max, int width)
+{
+    const int point = Draw(min, max);
+    if (point + width > max)
+        return {point - width, point};
+    if (point - width > 0)
+        return {min, max};
+    return {point, point + width};
+}
+
 bool CardManager::CheckRandomIsBingo(int min, int max, int width)
 {
     const auto [low, high] = GetRandMinAndMax(min, max, width);
@@ -243,6 +238,30 @@ void CardManager::CheckRandEvent(GameUnit& player, const SceneInventorySlot& are
         else if (eventType == (area.IsOwnedBy(player) ? Pass_Self_Area : Consume))
             PresentLottery(player, area, event);
     }
+}
+
+void CardManager::DiceNumberIsOneOrSix(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event)
+{
+    const BuffSlot& buff = *event.MBuffSlot;
+    if (area.MBuildingSlot.MBuildingType != event.MBuildingType)
+        return;
+
+    if (player.m_diceNumber == Unit::HIGHEST_FACE && buff.MAddOrReduce == AddOrReduceType::Add)
+        player.UpgradeMoney(static_cast<int>(buff.Value));
+    else if (player.m_diceNumber == 1 && buff.MAddOrReduce == AddOrReduceType::Back_To_Start && !area.IsOwnedBy(player))
+        player.BackToStartAndStop();
+    else
+        return;
+    LogAction(&player, TipsActionType::Common_Tips, {buff.Describe});
+}
+
+void CardManager::PresentLottery(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event)
+{
+    const bool typeFits =
+        event.MBuildingType == BuildingType::Default || event.MBuildingType == area.MBuildingSlot.MBuildingType;
+    const bool isPresent = event.MBuffSlot->MAddOrReduce == AddOrReduceType::Present_Lottery;
+    if (typeFits && isPresent && area.IsBuilt() && !player.ResourceInfo.HasPayLottery)
+        RandomLottery(player, event.MBuffSlot, true);
 }
 
 void CardManager::RandomLottery(GameUnit& player, const BuffSlot* eventBuff, bool isPresent)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace landlux
@@ -67,6 +68,21 @@ public:
 
     std::shared_ptr<FateCardInventory> MFateCardInventory;
     std::shared_ptr<ChanceCardInventory> MChanceCardInventory;
+
+private:
+    /// A buff's part of the rent or of a price on the player's area, of the player's cash, or of `amount`.
+    static BuffEffect CheckConsumeChange(const GameUnit& player, const PlayerBuff& held);
+    static BuffEffect CheckInvestmentChange(const GameUnit& player, const PlayerBuff& held);
+    static BuffEffect CheckCurrBalance(const GameUnit& player, const PlayerBuff& held);
+    static BuffEffect CheckProfit(const PlayerBuff& held, int amount);
+    static BuffEffect CheckMoneyChange(const GameUnit& player, const PlayerBuff& held, int amount);
+    static BuffEffect CheckIsDoubleDicePoint(GameUnit& player, const PlayerBuff& held);
+
+    /// The low and the high end of the window.
+    static std::pair<int, int> GetRandMinAndMax(int min, int max, int width);
+
+    static void DiceNumberIsOneOrSix(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event);
+    static void PresentLottery(GameUnit& player, const SceneInventorySlot& area, const RandEventInfo& event);
 };
 
 } // namespace landlux

@@ -57,19 +57,24 @@ bool CanAffordNextLevel(const GameUnit& player, const SceneInventorySlot& area)
 {
     const BuildingSlot& building = area.MBuildingSlot;
     const auto* type = SceneManager::Instance->MBuildingInventory->GetBuildingInventorySlot(building.MBuildingType);
-    return type && building.LevelType < type->MaxLevel &&
-           player.CheckEnoughMoney(area.CalUpgradeMoney(building.MBuildingType, building.Level() + 1));
+    return type && building.LevelType < type->MaxLevel && player.CheckEnoughMoney(area.NextLevelCost());
 }
 
-void AutoUseItemOnSelf(GameUnit& user)
+bool UseIfOfKind(AddOrReduceType kind, const ItemInfo& entry, GameUnit& user, GameUnit& target)
 {
-    const SceneInventorySlot& area = *user.LastArea;
-    const bool needsCash = user.CurrMoney < LOW_CASH || user.CheckHasHoldAndDisBankLessSix();
-    const bool isHeldAtACost = !area.IsOwnedBy(user) && ChargesForStopping(area) && user.CheckHasStopBuff();
-    if (needsCash || isHeldAtACost)
-        UseFirstItemOn(user, AddOrReduceType::Back_To_Start, user);
-    else if (area.IsOwnedBy(user) && !user.CheckHasStopBuff() && CanAffordNextLevel(user, area))
-        UseFirstItemOn(user, AddOrReduceType::Stop, user);
+    const ShopItemInventorySlot& item = *entry.Slot;
+    return item.MUseRange == ItemUseRange::All && item.MBuffSlot->MAddOrReduce == kind &&
+           UseItemOn(user, item, target) == ItemUse::Used;
+}
+
+/// Offers `use` the entries of the user's bag, oldest first, until it takes one.
+void UseFirstItemOn(GameUnit& user, bool (*use)(const ItemInfo&, GameUnit&, GameUnit&), GameUnit& target)
+{
+    for (const ItemInfo& entry : user.ResourceInfo.ItemContainer)
+    {
+        if (use(entry, user, target))
+            return;
+    }
 }
 
 } // namespace
@@ -248,7 +253,7 @@ void GameUnitManager::OnCardItemSpawned(const ShopItemInventorySlot& item, Scene
 void GameUnitManager::AutoUserItem(GameUnit& user) const
 {
     if (FacesOnlyRivalsPlots(user))
-        UseFirstItemOn(user, AddOrReduceType::Double_Dice_Point, user);
+        UseFirstItemOn(user, AutoUseDoubleDiceItem, user);
 
     for (const auto& player : Players)
     {
@@ -257,8 +262,34 @@ void GameUnitManager::AutoUserItem(GameUnit& user) const
         if (player->IsSamePlayer(&user))
             AutoUseItemOnSelf(user);
         else if (player->LastArea->IsOwnedBy(user) && ChargesForStopping(*player->LastArea))
-            UseFirstItemOn(user, AddOrReduceType::Stop, *player);
+            UseFirstItemOn(user, AutoUseStopItem, *player);
     }
+}
+
+void GameUnitManager::AutoUseItemOnSelf(GameUnit& user)
+{
+    const SceneInventorySlot& area = *user.LastArea;
+    const bool needsCash = user.CurrMoney < LOW_CASH || user.CheckHasHoldAndDisBankLessSix();
+    const bool isHeldAtACost = !area.IsOwnedBy(user) && ChargesForStopping(area) && user.CheckHasStopBuff();
+    if (needsCash || isHeldAtACost)
+        UseFirstItemOn(user, AutoUseBack2StartItem, user);
+    else if (area.IsOwnedBy(user) && !user.CheckHasStopBuff() && CanAffordNextLevel(user, area))
+        UseFirstItemOn(user, AutoUseStopItem, user);
+}
+
+bool GameUnitManager::AutoUseDoubleDiceItem(const ItemInfo& entry, GameUnit& user, GameUnit& target)
+{
+    return UseIfOfKind(AddOrReduceType::Double_Dice_Point, entry, user, target);
+}
+
+bool GameUnitManager::AutoUseBack2StartItem(const ItemInfo& entry, GameUnit& user, GameUnit& target)
+{
+    return UseIfOfKind(AddOrReduceType::Back_To_Start, entry, user, target);
+}
+
+bool GameUnitManager::AutoUseStopItem(const ItemInfo& entry, GameUnit& user, GameUnit& target)
+{
+    return UseIfOfKind(AddOrReduceType::Stop, entry, user, target);
 }
 
 } // namespace landlux

@@ -91,6 +91,12 @@ private:
     void TakePointerBack();
     GameUnit* NextInGameAfter(int seat) const;
 
+    /// Each uses the entry's item if it is of that kind and may be aimed at anyone, and says whether it did.
+    static bool AutoUseDoubleDiceItem(const ItemInfo& entry, GameUnit& user, GameUnit& target);
+    static bool AutoUseBack2StartItem(const ItemInfo& entry, GameUnit& user, GameUnit& target);
+    static bool AutoUseStopItem(const ItemInfo& entry, GameUnit& user, GameUnit& target);
+    static void AutoUseItemOnSelf(GameUnit& user);
+
     void OnPlayerLoaded(int seatCount, GameUnit& player);
     static void OnCardItemSpawned(const ShopItemInventorySlot& item, SceneObject& model);
 

@@ -1,6 +1,10 @@
 #include "rules/RulesTest.h"
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/Scene.h"
+#include "presentation/EffectManager.h"
 #include "rules/CardManager.h"
+#include "rules/board/Rent.h"
 #include "rules/player/Items.h"
 
 namespace landlux
@@ -15,6 +19,8 @@ using testing::IsEmpty;
 class BuffTest : public RulesTest
 {
 protected:
+    static constexpr int KUNMING = 20;
+
     void SetUp() override { Begin(); }
 
     const BuffSlot& Buff(AddOrReduceType kind, ResourceType resource, float value, StepOrThrowType lifetime, int times)
@@ -36,6 +42,18 @@ protected:
             card.MBuffSlot = &buff;
         Rules().FATE_CHANCE_GATE_IS_OPEN = true;
         Rules().CURR_TOTAL_DICE_POINT = 0;
+    }
+
+    /// Seat 1 will build a flower base when it lands on its plot in Kunming.
+    void PrepareFlowerBase()
+    {
+        Area(KUNMING).GainOrLossContainer = {{.MBuildingType = BuildingType::Flower_Base, .MAddOrReduce = Add}};
+        Building(BuildingType::Flower_Base).OwnerBuffContainer = {
+            &Buff(Add, ResourceType::Profit, 0.5F, StepOrThrowType::Forever, 0)};
+        Building(BuildingType::Flower_Base).PassBuffContainer = {
+            &Buff(Stop, ResourceType::Default, 0, StepOrThrowType::Step, 1)};
+        Give(1, KUNMING);
+        Player(1).IsAuto = true;
     }
 };
 
@@ -91,6 +109,39 @@ TEST_F(BuffTest, InvestmentBuffsPriceThePurchaseTheBuildingAndTheUpgrade)
     EXPECT_THAT(Player(1).BuffContainer, IsEmpty());
 }
 
+TEST_F(BuffTest, StackedReductionsMakeARentOrAPriceFreeButNeverPayThePayer)
+{
+    using enum ResourceType;
+    const auto reduceTwice = [this](int seat, ResourceType resource) {
+        for (const float part : {0.5F, 0.75F})
+            Player(seat).AddPlayerBuff(Buff(Reduce, resource, part, StepOrThrowType::Forever, 0));
+    };
+    for (const ResourceType resource : {Consume, Investment_Buy, Investment_Build, Investment_Upgrade})
+        reduceTwice(1, resource);
+    reduceTwice(3, Profit);
+    GiveToll(2, 5, 1000);
+    GiveToll(3, 6, 1000);
+
+    // The payer's reductions, the owner's, and both, which must not cancel out.
+    for (const auto& [payer, area] : {std::pair{1, 5}, {2, 6}, {1, 6}})
+    {
+        Place(payer, area);
+        PayAreaConsume(Player(payer));
+        EXPECT_THAT((std::array{Money(1), Money(2), Money(3)}), testing::Each(CASH)) << payer << " on " << area;
+    }
+
+    Rules().BUY_THEN_BUILD = true;
+    Player(1).IsAuto = true;
+    for (const int level : {1, 2})
+    {
+        LandOn(1, 8);
+        Pass(2);
+        Pass(3);
+        EXPECT_EQ(Area(8).GetBuildingLevel(), level);
+        EXPECT_EQ(Money(1), CASH);
+    }
+}
+
 TEST_F(BuffTest, ARandomFactorIsDrawnAnewWithinItsRange)
 {
     BuffSlot buff = Buff(Add, ResourceType::Profit, 0.2F, StepOrThrowType::Forever, 0);
@@ -131,14 +182,7 @@ TEST_F(BuffTest, TheTurnWaitsForThePickerEvenWhenItsCardSendsThePieceHome)
 
 TEST_F(BuffTest, AFlowerBaseRewardsItsOwnerAndHoldsAVisitorOnceOnly)
 {
-    constexpr int KUNMING = 20;
-    Area(KUNMING).GainOrLossContainer = {{.MBuildingType = BuildingType::Flower_Base, .MAddOrReduce = Add}};
-    Building(BuildingType::Flower_Base).OwnerBuffContainer = {
-        &Buff(Add, ResourceType::Profit, 0.5F, StepOrThrowType::Forever, 0)};
-    Building(BuildingType::Flower_Base).PassBuffContainer = {
-        &Buff(Stop, ResourceType::Default, 0, StepOrThrowType::Step, 1)};
-    Give(1, KUNMING);
-    Player(1).IsAuto = true;
+    PrepareFlowerBase();
     Move(1, KUNMING - 2, 2);
     AwaitState(1, UNIT_SID_IDLE);
     Player(1).IsAuto = false;
@@ -153,6 +197,26 @@ TEST_F(BuffTest, AFlowerBaseRewardsItsOwnerAndHoldsAVisitorOnceOnly)
     EXPECT_EQ(Money(2), CASH - 2 * 22'500);
     EXPECT_FALSE(Player(2).CheckHasStopBuff());
     EXPECT_EQ(CountInLog("stays put"), 1);
+}
+
+TEST_F(BuffTest, ABaseThatRisesOnlyAfterTheVisitStillRewardsItsOwnerOnce)
+{
+    PrepareFlowerBase();
+    Move(1, KUNMING - 2, 2);
+    RunUntil([] { return Player(1).BuildBuildingInfo != nullptr; }, "the choice");
+
+    // A new manager has still to load the effect that the intro showed.
+    Scene::Get().Create("Effects").Add<EffectManager>();
+    AssetLoader::Get().SetLatency([] { return 100; });
+    AwaitState(1, UNIT_SID_IDLE);
+    ASSERT_FALSE(Area(KUNMING).IsBuilt());
+    AssetLoader::Get().SetLatency(nullptr);
+
+    Pass(2);
+    Pass(3);
+    Move(1, KUNMING - 2, 2);
+    AwaitState(1, UNIT_SID_IDLE);
+    EXPECT_EQ(Player(1).GetBuffProfit(), 50);
 }
 
 TEST_F(BuffTest, LeavingACityWithASixPaysAndWithAOneSendsAVisitorHome)

@@ -11,6 +11,18 @@ protected:
     void SetUp() override { Begin(); }
 
     static void MakeDrawDue() { Rules().CURR_LOTTERY_DRAW_STEPS = Rules().LOTTERY_DRAW_TOTAL_STEPS; }
+
+    /// Seat 2 opens a draw and at once ends its turn by going home.
+    void OpenADrawAndHandOn()
+    {
+        Player(1).ResourceInfo.FillLottery();
+        Player(1).ResourceInfo.BuyLottery(Player(1), false);
+        Player(2).IsAuto = true;
+        Player(2).ResourceInfo.AddItem(Item(AddOrReduceType::Back_To_Start), 1);
+        SetMoney(2, 1000);
+        MakeDrawDue();
+        Pass(1);
+    }
 };
 
 TEST_F(LotteryTest, PaysByMatchesAndNothingToABankruptPlayer)
@@ -72,17 +84,21 @@ TEST_F(LotteryTest, WithoutTicketsADrawIsOnlyLoggedButABuiltMacauAlwaysHasOne)
     EXPECT_EQ(Money(1), CASH);
 }
 
-TEST_F(LotteryTest, ADrawOutlivesTheTurnThatOpenedIt)
+TEST_F(LotteryTest, ADrawOutlivesTheTurnThatOpenedItAndHoldsTheNextThrow)
 {
-    Player(1).ResourceInfo.FillLottery();
-    Player(1).ResourceInfo.BuyLottery(Player(1), false);
-    Player(2).IsAuto = true;
-    Player(2).ResourceInfo.AddItem(Item(AddOrReduceType::Back_To_Start), 1);
-    SetMoney(2, 1000);
-    Place(3, STATION);
-    MakeDrawDue();
+    Player(3).IsAuto = true;
+    OpenADrawAndHandOn();
+    RunSeconds(8);
+    EXPECT_TRUE(Rules().LOTTERY_DRAWING);
+    EXPECT_TRUE(IsIn(3, UNIT_SID_THROW_DICE));
+    AwaitState(3, UNIT_SID_ROLL_DICE);
+    EXPECT_FALSE(Rules().LOTTERY_DRAWING);
+}
 
-    Pass(1);
+TEST_F(LotteryTest, TheStationOffersItsTicketOnlyOnceARunningDrawIsOver)
+{
+    Place(3, STATION);
+    OpenADrawAndHandOn();
     AwaitState(3, UNIT_SID_THROW_DICE);
     EXPECT_EQ(Player(2).LastArea->ID, 0);
     EXPECT_FALSE(Player(1).ResourceInfo.HasPayLottery) << "the draw was held before the next ticket is offered";

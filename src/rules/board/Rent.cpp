@@ -36,7 +36,7 @@ int PeriodPercent(const BuildingSlot& building)
 int WorkOutRent(GameUnit& payer, const SceneInventorySlot& area)
 {
     int rent = BaseRent(area);
-    rent += PercentOf(rent, StageRentPercent()) + payer.CalBuffEffectMoney(ResourceType::Consume);
+    rent = payer.AfterBuffs(ResourceType::Consume, rent + PercentOf(rent, StageRentPercent()));
     rent = PercentOf(rent, PeriodPercent(area.MBuildingSlot));
 
     const int cut = SceneManager::Instance->CheckAreaProfitDecrease(area) * PERCENT_PER_CUT_LEVEL;
@@ -46,7 +46,7 @@ int WorkOutRent(GameUnit& payer, const SceneInventorySlot& area)
 
     if (area.IsBuilt())
         rent += PercentOf(rent, SceneInventorySlot::GetGainOrLossRate(payer, area.MBuildingSlot.MBuildingType));
-    return rent + area.UnderPlayer->CalBuffEffectMoney(ResourceType::Profit, rent);
+    return area.UnderPlayer->AfterBuffs(ResourceType::Profit, rent);
 }
 
 } // namespace

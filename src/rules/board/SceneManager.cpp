@@ -1,5 +1,6 @@
 #include "rules/board/SceneManager.h"
 
+#include "data/CatalogueChecks.h"
 #include "data/GlobalInventory.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Prefab.h"
@@ -24,6 +25,8 @@ namespace
 {
 
 constexpr const char* CITY_NAME_ADDRESS = "Assets/Res/Models/Scenes/Landlux/CityNamePreafb.prefab";
+constexpr const char* PLOT_PLATFORM_MODEL = "building_platform";
+constexpr const char* PLOT_STEP_MODEL = "move_platform";
 constexpr int STANDING_POINTS = 5;
 
 /// Where an area's name hangs under its fourth standing point.
@@ -87,6 +90,11 @@ void SceneManager::Read(Fields& fields)
 {
     fields.Require("MSceneInventory", MSceneInventory);
     fields.Require("MBuildingInventory", MBuildingInventory);
+
+    // Without one of these the loading screen would wait for the board for good.
+    RequireTemplate(fields, CITY_NAME_ADDRESS);
+    RequireTemplate(fields, ResourcePath::Building_Prefab_Path.With(PLOT_PLATFORM_MODEL), {"BuildingPoint"});
+    RequireTemplate(fields, ResourcePath::Move_Prefab_Path.With(PLOT_STEP_MODEL), {"1P", "2P", "3P", "4P", "5P"});
 }
 
 void SceneManager::OnCreate()
@@ -110,24 +118,33 @@ void SceneManager::InitByFrame()
     SceneObject& table = GetDicePlatformLookAt();
     CameraManager::Instance->SetDiceCameraFollowAndLootAt(&table, &table);
     MSceneInventory->InitConsumeMoney();
-    LoadResByFrame::GetLoadResByFrame(CITY_NAME_ADDRESS, "CityNamePrefab",
-                                      Bind(this, &SceneManager::LoadCityNameCallback));
+    InitCityNameObject(Bind(this, &SceneManager::LoadCityNameCallback));
     AudioManager::Instance->PlayEnvMusic(GlobalEventManager::Instance->MGlobalInventory->SettingSlot.EnvMusicTarget);
     EnableGateEmission(false);
+}
+
+void SceneManager::InitCityNameObject(const LoadResourceCallback& callback)
+{
+    LoadResByFrame::GetLoadResByFrame(CITY_NAME_ADDRESS, "CityNamePrefab",
+                                      Bind(this, &SceneManager::OnCityNamePrefabLoaded, callback));
+}
+
+void SceneManager::OnCityNamePrefabLoaded(const LoadResourceCallback& callback, const AssetPtr& label,
+                                          const std::string& name)
+{
+    callback(label, name);
 }
 
 void SceneManager::LoadCityNameCallback(const AssetPtr& label, const std::string& /*name*/)
 {
     InitSystemBuilding(AssetAs<Prefab>(label));
-    InitStepAndBuildingPlatform("building_platform", "move_platform", AssetAs<Prefab>(label));
+    InitStepAndBuildingPlatform(PLOT_PLATFORM_MODEL, PLOT_STEP_MODEL, AssetAs<Prefab>(label));
 }
 
 void SceneManager::InitSystemBuilding(const PrefabPtr& label)
 {
     for (SceneInventorySlot& area : Areas())
     {
-        if (area.MAreaType == AreaType::Bank)
-            GlobalEventManager::Instance->BANK_ID = area.ID;
         if (area.IsPlot())
             continue;
         ++_piecesDue;
@@ -139,14 +156,16 @@ void SceneManager::InitSystemBuilding(const PrefabPtr& label)
 void SceneManager::InitStepAndBuildingPlatform(const std::string& platformName, const std::string& stepName,
                                                const PrefabPtr& label)
 {
-    const auto onPlatformLoaded = [this, stepName, label](const AssetPtr& platform, const std::string&) {
-        LoadResByFrame::GetLoadResByFrame(
-            ResourcePath::Move_Prefab_Path.With(stepName), stepName,
-            Bind(this, &SceneManager::OnStepPrefabLoaded, label, AssetAs<Prefab>(platform)));
-    };
     ++_piecesDue;
     LoadResByFrame::GetLoadResByFrame(ResourcePath::Building_Prefab_Path.With(platformName), platformName,
-                                      Bind(this, onPlatformLoaded));
+                                      Bind(this, &SceneManager::OnBuildingPlatformLoaded, stepName, label));
+}
+
+void SceneManager::OnBuildingPlatformLoaded(const std::string& stepName, const PrefabPtr& label,
+                                            const AssetPtr& platform, const std::string& /*name*/)
+{
+    LoadResByFrame::GetLoadResByFrame(ResourcePath::Move_Prefab_Path.With(stepName), stepName,
+                                      Bind(this, &SceneManager::OnStepPrefabLoaded, label, AssetAs<Prefab>(platform)));
 }
 
 void SceneManager::OnSystemStepLoaded(SceneInventorySlot* area, const PrefabPtr& label, const AssetPtr& step,
@@ -162,6 +181,8 @@ void SceneManager::OnStepPrefabLoaded(const PrefabPtr& label, const PrefabPtr& p
 {
     for (SceneInventorySlot& area : Areas())
     {
+        if (area.MAreaType == AreaType::Bank)
+            GlobalEventManager::Instance->BANK_ID = area.ID;
         if (!area.IsPlot())
             continue;
         SceneObject& tile = Place(*AssetAs<Prefab>(step), SceneRoot, area.PrefabName);

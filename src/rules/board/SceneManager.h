@@ -3,6 +3,7 @@
 #include "data/BuildingInventory.h"
 #include "data/SceneInventory.h"
 #include "engine/scene/Component.h"
+#include "foundation/Callbacks.h"
 
 #include <deque>
 #include <map>
@@ -86,12 +87,16 @@ public:
 private:
     using PrefabPtr = std::shared_ptr<Prefab>;
 
+    void InitCityNameObject(const LoadResourceCallback& callback);
+    void OnCityNamePrefabLoaded(const LoadResourceCallback& callback, const AssetPtr& label, const std::string& name);
     void LoadCityNameCallback(const AssetPtr& label, const std::string& name);
     void InitSystemBuilding(const PrefabPtr& label);
     void InitStepAndBuildingPlatform(const std::string& platformName, const std::string& stepName,
                                      const PrefabPtr& label);
     void OnSystemStepLoaded(SceneInventorySlot* area, const PrefabPtr& label, const AssetPtr& step,
                             const std::string& name);
+    void OnBuildingPlatformLoaded(const std::string& stepName, const PrefabPtr& label, const AssetPtr& platform,
+                                  const std::string& name);
     void OnStepPrefabLoaded(const PrefabPtr& label, const PrefabPtr& platform, const AssetPtr& step,
                             const std::string& name);
     void OnPieceBuilt();

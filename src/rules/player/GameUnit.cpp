@@ -40,10 +40,6 @@ namespace
 constexpr float STANDING_HEIGHT = 2.35F;
 constexpr float SOUND_VOLUME = 0.2F;
 
-constexpr float BOB_PHASE_STEP = 0.06F;
-constexpr float BOB_PHASE_FACTOR = 0.8F;
-constexpr float BOB_HEIGHT_DIVISOR = 100;
-
 const Vec3 PODIUM_EFFECT_POSITION{38.35F, 2.09F, 0};
 
 const CharacterInventory& Characters()
@@ -209,9 +205,9 @@ MaterialPtr GameUnit::GetPlayerMaterial() const
 
 void GameUnit::DownAnUp()
 {
-    _radian += BOB_PHASE_STEP;
+    _radian += _perRadius;
     Vec3 position = GetPos();
-    position.y = std::max(position.y + std::cos(_radian * BOB_PHASE_FACTOR) / BOB_HEIGHT_DIVISOR, STANDING_HEIGHT);
+    position.y = std::max(position.y + std::cos(_radian * _radius) / _scale, STANDING_HEIGHT);
     SetPos(position);
 }
 
@@ -222,14 +218,25 @@ void GameUnit::DespawnMoveEffect()
     MMoveStopEffect = nullptr;
 }
 
-void GameUnit::PlayJumpSound() const
+void GameUnit::PlayJumpSound()
 {
-    AudioManager::Instance->PlaySound(*MAudioSource, AudioTargetType::P_Jump);
+    AudioManager::Instance->LoadSound(*MAudioSource, AudioTargetType::P_Jump, Bind(this, &GameUnit::OnJumpSoundLoaded));
 }
 
-void GameUnit::PlayAddCoinsSound() const
+void GameUnit::OnJumpSoundLoaded(const AssetPtr& clip, float startSeconds)
 {
-    AudioManager::Instance->PlaySound(*MAudioSource, AudioTargetType::C_Add_Coins);
+    AudioManager::StartOnce(*MAudioSource, clip, startSeconds);
+}
+
+void GameUnit::PlayAddCoinsSound()
+{
+    AudioManager::Instance->LoadSound(*MAudioSource, AudioTargetType::C_Add_Coins,
+                                      Bind(this, &GameUnit::OnAddCoinsSoundLoaded));
+}
+
+void GameUnit::OnAddCoinsSoundLoaded(const AssetPtr& clip, float startSeconds)
+{
+    AudioManager::StartOnce(*MAudioSource, clip, startSeconds);
 }
 
 void GameUnit::SetAudioSource(bool on) const

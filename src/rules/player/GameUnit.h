@@ -86,6 +86,9 @@ public:
     int CalBuffEffectMoney(ResourceType resource, int amount = 0);
     int CalRightNowBuffEffectMoney(int amount = 0);
 
+    /// A price or a rent with the buffs on `resource` worked in. Reductions add up, but never to less than nothing.
+    int AfterBuffs(ResourceType resource, int money);
+
     /// Carries out the buffs that act at once.
     void ChangeResourceRightNow();
     bool CheckHasStopBuff() const;
@@ -108,8 +111,8 @@ public:
     /// Null until the model has loaded.
     MaterialPtr GetPlayerMaterial() const;
 
-    void PlayJumpSound() const;
-    void PlayAddCoinsSound() const;
+    void PlayJumpSound();
+    void PlayAddCoinsSound();
     void SetAudioSource(bool on) const;
 
     /// The seat, from 1.
@@ -183,7 +186,13 @@ private:
     void OnWinnerMaterialLoaded(const AssetPtr& material, const std::string& name);
     void Wear(const AssetPtr& material) const;
 
-    /// The phase of the bobbing.
+    void OnJumpSoundLoaded(const AssetPtr& clip, float startSeconds);
+    void OnAddCoinsSoundLoaded(const AssetPtr& clip, float startSeconds);
+
+    /// The bobbing: its phase grows by `_perRadius` a step and is multiplied by `_radius`; `_scale` divides its height.
+    static constexpr float _perRadius = 0.06F;
+    static constexpr float _radius = 0.8F;
+    static constexpr float _scale = 100;
     float _radian = 0;
 };
 

@@ -73,6 +73,11 @@ int GameUnit::CalRightNowBuffEffectMoney(int amount)
     return SumOfBuffs([](const BuffSlot& buff) { return buff.MStepOrThrow == StepOrThrowType::Right_Now; }, amount);
 }
 
+int GameUnit::AfterBuffs(ResourceType resource, int money)
+{
+    return std::max(money + CalBuffEffectMoney(resource, money), 0);
+}
+
 int GameUnit::SumOfBuffs(const std::function<bool(const BuffSlot&)>& counts, int amount)
 {
     int sum = 0;
@@ -98,6 +103,7 @@ void GameUnit::ChangeResourceRightNow()
 
     UpgradeMoney(change);
     ResourceInfo.ChangeSystem(change);
+    MainUI::Instance->UpdatePlayerMoney(*this, change);
     LogAction(this, change > 0 ? TipsActionType::Card_Trigger_Add : TipsActionType::Card_Trigger_Reduce,
               {std::abs(change)});
 }

@@ -99,9 +99,10 @@ void GameUnit::HoldArea(SceneInventorySlot* area, int holdMoney, int loopTime, f
                              .MoneyPerLoop = figures.instalment,
                              .HoldStatus = HoldStatusEnum::Hold,
                              .IsEmpty = !area->IsBuilt()};
-    ApplyMoney(figures.loan);
+    UpgradeMoney(figures.loan);
     ResourceInfo.ChangeHold(figures.total);
     ResourceInfo.ChangeHoldProfit(figures.loan);
+    MainUI::Instance->UpdatePlayerMoney(*this, figures.loan);
     LogAction(this, TipsActionType::Hold_Area_Building, {area->Name, area->GetBuildingTypeName(), figures.loan});
 }
 

@@ -47,17 +47,6 @@ ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& t
     return ItemUse::Used;
 }
 
-void UseFirstItemOn(GameUnit& user, AddOrReduceType kind, GameUnit& target)
-{
-    for (const ItemInfo& entry : user.ResourceInfo.ItemContainer)
-    {
-        const ShopItemInventorySlot& item = *entry.Slot;
-        const bool fits = item.MUseRange == ItemUseRange::All && item.MBuffSlot->MAddOrReduce == kind;
-        if (fits && UseItemOn(user, item, target) == ItemUse::Used)
-            return;
-    }
-}
-
 bool RestockItems(GameUnit& player)
 {
     bool bought = false;

@@ -5,7 +5,6 @@ namespace landlux
 
 class GameUnit;
 struct ShopItemInventorySlot;
-enum class AddOrReduceType;
 
 enum class ItemUse
 {
@@ -19,9 +18,6 @@ enum class ItemUse
 /// The whole use of one item from the user's bag: its buff or the trip back to the start (which ends the turn of a user
 /// who sends itself), the taking of the item, and for range `All` the line in the log. A refused use changes nothing.
 ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& target);
-
-/// What an automatic player does with its bag: the first item of that kind that it holds and may aim at anyone.
-void UseFirstItemOn(GameUnit& user, AddOrReduceType kind, GameUnit& target);
 
 /// An automatic player tops up every item in the shop's order. False when its money ran out on the way.
 bool RestockItems(GameUnit& player);

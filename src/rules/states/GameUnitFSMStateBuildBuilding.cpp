@@ -28,11 +28,6 @@ const BuildingInventory& Buildings()
     return *SceneManager::Instance->MBuildingInventory;
 }
 
-int NextLevelCost(const SceneInventorySlot& area)
-{
-    return area.CalUpgradeMoney(area.MBuildingSlot.MBuildingType, area.GetBuildingLevel() + 1);
-}
-
 } // namespace
 
 StateID GameUnitFSMStateBuildBuilding::CheckTransitions()
@@ -55,12 +50,17 @@ bool GameUnitFSMStateBuildBuilding::IsWorkOver() const
 void GameUnitFSMStateBuildBuilding::Enter()
 {
     NoteTurn();
-    _automaticDecision.Restart();
+    _npcDelayTime = 0;
+    _npcComplete = false;
     _panelOffered = false;
 
     const SceneInventorySlot& area = *_unit.LastArea;
-    if (area.IsOwnedBy(_unit) && area.IsBuilt() && !area.IsOwnAreaAndBuildingCanUpgrade(_unit))
+    if (!area.IsOwnedBy(_unit))
+        return;
+    if (area.IsBuilt() && !area.IsOwnAreaAndBuildingCanUpgrade(_unit))
         EndTurn();
+    else if (!_unit.IsAutoOrNPC())
+        OfferPanel();
 }
 
 void GameUnitFSMStateBuildBuilding::Update(float deltaTime)
@@ -89,7 +89,7 @@ void GameUnitFSMStateBuildBuilding::AwaitChoice(float deltaTime)
         return;
     if (!_unit.IsAutoOrNPC())
         OfferPanel();
-    else if (_automaticDecision.Tick(deltaTime))
+    else if (WaitEnds(_npcDelayTime, _npcComplete, deltaTime, DECISION_SECONDS))
         DecideAutomatically();
 }
 
@@ -115,7 +115,7 @@ void GameUnitFSMStateBuildBuilding::DecideAutomatically()
     DismissPanels();
     if (!area.IsBuilt())
         _unit.BuildBuildingInfo = ChooseBuildingType();
-    else if (_unit.CheckEnoughMoney(NextLevelCost(area)))
+    else if (_unit.CheckEnoughMoney(area.NextLevelCost()))
         _unit.BuildBuildingInfo = Buildings().GetBuildingInventorySlot(area.MBuildingSlot.MBuildingType);
     else
         TipsUI::ShowFloatTips(TextManager::Instance->GetValue("UI_Tips_1"), nullptr, TextAlignment::Left);
@@ -147,7 +147,7 @@ void GameUnitFSMStateBuildBuilding::Upgrade()
     _status = CommonStatus::Exist;
     if (!area.IsOwnAreaAndBuildingCanUpgrade(_unit))
         return;
-    const int cost = NextLevelCost(area) + _unit.CalBuffEffectMoney(ResourceType::Investment_Upgrade);
+    const int cost = _unit.AfterBuffs(ResourceType::Investment_Upgrade, area.NextLevelCost());
     if (!_unit.CheckEnoughMoney(cost))
         return;
 
@@ -181,23 +181,34 @@ void GameUnitFSMStateBuildBuilding::OnBuildingModelLoaded(int visit, const Asset
 
     SceneInventorySlot& area = *_unit.LastArea;
     const BuildingInventorySlot* type = _unit.BuildBuildingInfo;
-    area.RaiseBuilding(model, *type, Bind(this, &GameUnitFSMStateBuildBuilding::OnBuildEffectPlayed, &area, type));
+    area.RaiseBuilding(model, *type,
+                       Bind(this, &GameUnitFSMStateBuildBuilding::OnBuildEffectPlayed, visit, &area, type));
     _isBuildBuilding = true;
 
-    const int cost = area.CalBuildBuildingMoney() + _unit.CalBuffEffectMoney(ResourceType::Investment_Build);
+    const int cost = _unit.AfterBuffs(ResourceType::Investment_Build, area.CalBuildBuildingMoney());
     _unit.UpgradeMoney(-cost);
     _unit.ResourceInfo.ChangeInvestment(cost);
     CardManager::AddCumulativePoint(_unit, StepOrThrowType::Investment);
     _status = CommonStatus::Exist;
 }
 
-void GameUnitFSMStateBuildBuilding::OnBuildEffectPlayed(SceneInventorySlot* area,
+void GameUnitFSMStateBuildBuilding::OnBuildEffectPlayed(int visit, SceneInventorySlot* area,
                                                         const BuildingInventorySlot* type) const
 {
     area->MBuildingSlot.LevelType = BuildingLevelType::One_Level;
     area->MBuildingSlot.MBuildingType = type->Tybe;
     area->ResetBuildingConsume(1);
     LogAction(&_unit, TipsActionType::Building);
+
+    // If the effect had to load, the visit may have ended on a plot that was still bare.
+    if (visit != _visit)
+        RewardBuilder(*area);
+}
+
+void GameUnitFSMStateBuildBuilding::RewardBuilder(const SceneInventorySlot& area) const
+{
+    CardManager::CheckRandEvent(_unit, area, RandEventType::Pass_Self_Area);
+    SceneManager::Instance->AddForeverBuff(_unit, area);
 }
 
 void GameUnitFSMStateBuildBuilding::Exist()
@@ -210,10 +221,7 @@ void GameUnitFSMStateBuildBuilding::Exist()
 
     const SceneInventorySlot& area = *_unit.LastArea;
     if (std::exchange(_isBuildBuilding, false) && area.IsBuilt())
-    {
-        CardManager::CheckRandEvent(_unit, area, RandEventType::Pass_Self_Area);
-        SceneManager::Instance->AddForeverBuff(_unit, area);
-    }
+        RewardBuilder(area);
     CheckStageThree();
 }
 

@@ -29,15 +29,19 @@ private:
     void Upgrade();
     void OrderBuilding();
     void OnBuildingModelLoaded(int visit, const AssetPtr& model, const std::string& name);
-    void OnBuildEffectPlayed(SceneInventorySlot* area, const BuildingInventorySlot* type) const;
+    void OnBuildEffectPlayed(int visit, SceneInventorySlot* area, const BuildingInventorySlot* type) const;
+    void RewardBuilder(const SceneInventorySlot& area) const;
 
     /// Seconds since the choice was made.
     float _delayTime = 0;
     CommonStatus _status = CommonStatus::Default;
-    Countdown _automaticDecision{DECISION_SECONDS};
     bool _panelOffered = false;
 
-    /// Visits ended so far, by which a model that arrives too late is known.
+    /// An automatic player's wait before it chooses.
+    float _npcDelayTime = 0;
+    bool _npcComplete = false;
+
+    /// Visits ended so far, by which a model or an effect that arrives after its visit is known.
     int _visit = 0;
 
     /// A new building has still to give its owner's buffs.

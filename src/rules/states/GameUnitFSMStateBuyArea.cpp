@@ -32,13 +32,14 @@ StateID GameUnitFSMStateBuyArea::CheckTransitions()
 void GameUnitFSMStateBuyArea::Enter()
 {
     Panel().ShowBuyAreaPanel(&_unit, true);
-    _automaticDecision.Restart();
+    _delayTime = 0;
+    _npcCompleted = false;
 }
 
 void GameUnitFSMStateBuyArea::Update(float deltaTime)
 {
     _unit.DownAnUp();
-    if (!_unit.IsAutoOrNPC() || IsPlayHeld() || !_automaticDecision.Tick(deltaTime))
+    if (!_unit.IsAutoOrNPC() || IsPlayHeld() || !WaitEnds(_delayTime, _npcCompleted, deltaTime, DECISION_SECONDS))
         return;
     if (SceneInventorySlot::NpcIsBuyArea(_unit))
         Panel().OnBuyAreaOnClick();
@@ -66,7 +67,7 @@ void GameUnitFSMStateBuyArea::Purchase()
                                              {.position = area.BuildingPlatformIns->Position()},
                                              Bind(this, &GameUnitFSMStateBuyArea::OnShockwavePlayed, &area));
 
-    const int price = area.BuyAreaMoney + _unit.CalBuffEffectMoney(ResourceType::Investment_Buy);
+    const int price = _unit.AfterBuffs(ResourceType::Investment_Buy, area.BuyAreaMoney);
     _unit.UpgradeMoney(-price);
     LogAction(&_unit, TipsActionType::Buy_Area, {price});
     _unit.ResourceInfo.ChangeInvestment(price);

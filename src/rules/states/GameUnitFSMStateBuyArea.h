@@ -22,7 +22,9 @@ private:
     void Purchase();
     void OnShockwavePlayed(SceneInventorySlot* area, SceneObject& effect) const;
 
-    Countdown _automaticDecision{DECISION_SECONDS};
+    /// An automatic player's wait before it decides.
+    float _delayTime = 0;
+    bool _npcCompleted = false;
 };
 
 } // namespace landlux

@@ -1,10 +1,17 @@
 #include "rules/states/GameUnitFSMStateIdle.h"
 
+#include "data/SceneInventorySlot.h"
 #include "foundation/GlobalEventManager.h"
 #include "ui/hud/MainTipsUI.h"
 
 namespace landlux
 {
+namespace
+{
+
+constexpr float PAUSE_SECONDS = 1.5F;
+
+} // namespace
 
 StateID GameUnitFSMStateIdle::CheckTransitions()
 {
@@ -14,7 +21,7 @@ StateID GameUnitFSMStateIdle::CheckTransitions()
         return LeaveTheGame();
     if (_unit.m_isJail)
         return StateID::UNIT_SID_JAIL;
-    return _delayToNextState.IsOver() && MayBeginTurn() ? StateID::UNIT_SID_THROW_DICE : m_ID;
+    return _gotoNextState && MayBeginTurn() ? StateID::UNIT_SID_THROW_DICE : m_ID;
 }
 
 void GameUnitFSMStateIdle::Enter()
@@ -29,13 +36,21 @@ void GameUnitFSMStateIdle::Update(float deltaTime)
     UnitFSMStateIdle::Update(deltaTime);
     _unit.DownAnUp();
     if (MayBeginTurn())
-        _delayToNextState.Tick(deltaTime);
+        WaitEnds(_delayToNextStateTime, _gotoNextState, deltaTime, PAUSE_SECONDS);
+}
+
+void GameUnitFSMStateIdle::Exist()
+{
+    _delayToNextStateTime = 0;
+    _gotoNextState = false;
 }
 
 bool GameUnitFSMStateIdle::MayBeginTurn() const
 {
-    // A throw that began during a draw could open the ticket dialog, which is the draw's own screen.
-    return _unit.HoldsTurn() && !IsPlayHeld() && !GlobalEventManager::Instance->LOTTERY_DRAWING;
+    if (!_unit.HoldsTurn() || IsPlayHeld())
+        return false;
+    // The station sells no ticket into a running draw, and its dialog is the draw's own screen.
+    return !GlobalEventManager::Instance->LOTTERY_DRAWING || _unit.LastArea->MAreaType != AreaType::Lottery_Station;
 }
 
 } // namespace landlux

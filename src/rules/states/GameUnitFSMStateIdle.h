@@ -14,14 +14,14 @@ public:
     StateID CheckTransitions() override;
     void Enter() override;
     void Update(float deltaTime) override;
-    void Exist() override { _delayToNextState.Restart(); }
+    void Exist() override;
 
 private:
-    static constexpr float PAUSE_SECONDS = 1.5F;
-
     bool MayBeginTurn() const;
 
-    Countdown _delayToNextState{PAUSE_SECONDS};
+    /// Seconds of its own turn waited so far.
+    float _delayToNextStateTime = 0;
+    bool _gotoNextState = false;
 };
 
 } // namespace landlux

@@ -35,7 +35,7 @@ StateID GameUnitFSMStateMove::CheckTransitions()
         return StateID::UNIT_SID_IDLE;
     if (_unit.IsBroken)
         return LeaveTheGame();
-    if (!_unit.pathList.empty() || _isHopping || _unit.IsFateChance || IsPlayHeld())
+    if (!_unit.pathList.empty() || _stepCompleted || _unit.IsFateChance || IsPlayHeld())
         return m_ID;
 
     const SceneInventorySlot& area = *_unit.LastArea;
@@ -51,21 +51,23 @@ void GameUnitFSMStateMove::Enter()
 {
     _unit.DespawnMoveEffect();
     CameraManager::Instance->setCinemaPriority(_unit.VCamName, true);
-    _cinemaAim.Restart();
-    _pickerAskedFor = false;
-    _isStopPlace = false;
-    if (_unit.CheckDiceNumberFail)
+    _cinemaAimTime = 0;
+    if (_unit.CheckDiceNumberFail || _unit.m_diceNumber <= 0)
         return;
 
     LogAction(&_unit, TipsActionType::Move);
     _unit.pathList = SceneManager::Instance->GetPlayerPath(_unit);
+    if (_unit.IsFateChance && !_unit.IsBroken)
+        DealCard();
 }
 
 void GameUnitFSMStateMove::Update(float deltaTime)
 {
-    _cinemaAim.Tick(deltaTime);
-    if (_unit.IsFateChance && !_unit.IsBroken && !IsPlayHeld())
-        AttendToCard();
+    _cinemaAimTime += deltaTime;
+
+    // The picker releases the move when it closes; this covers one that could not be loaded.
+    if (_unit.IsFateChance && UIManager::Instance->GetPhase(UINameEnum::FateAndChanceUI) == UIPhase::Closed)
+        _unit.IsFateChance = false;
     if (IsWaiting())
     {
         _unit.DownAnUp();
@@ -76,12 +78,12 @@ void GameUnitFSMStateMove::Update(float deltaTime)
     {
         _unit.DownAnUp();
         _isStopPlace = true;
-        _isHopping = false;
+        _stepCompleted = false;
         _unit.pathList.clear();
         return;
     }
 
-    if (_isHopping)
+    if (_stepCompleted)
         return;
     if (_unit.pathList.size() > 1)
         BeginHop(deltaTime);
@@ -91,27 +93,18 @@ void GameUnitFSMStateMove::Update(float deltaTime)
 
 bool GameUnitFSMStateMove::IsWaiting() const
 {
-    return !_cinemaAim.IsOver() || _unit.IsFateChance || _unit.CheckDiceNumberFail || IsPlayHeld();
+    return _cinemaAimTime < GameUnit::CameraMoveTime || _unit.IsFateChance || _unit.CheckDiceNumberFail || IsPlayHeld();
 }
 
-void GameUnitFSMStateMove::AttendToCard()
+void GameUnitFSMStateMove::DealCard()
 {
-    UIManager& screens = *UIManager::Instance;
-    if (_pickerAskedFor)
+    if (!_unit.IsAutoOrNPC())
     {
-        // The picker releases the move when it closes; this covers one that could not be loaded.
-        _unit.IsFateChance = screens.GetPhase(UINameEnum::FateAndChanceUI) != UIPhase::Closed;
+        UIManager::Instance->OpenUI(UINameEnum::FateAndChanceUI);
+        return;
     }
-    else if (_unit.IsAutoOrNPC())
-    {
-        _unit.IsFateChance = false;
-        CardManager::ApplyCard(_unit, CardManager::Instance->DrawForAutomaticPlayer());
-    }
-    else
-    {
-        _pickerAskedFor = true;
-        screens.OpenUI(UINameEnum::FateAndChanceUI);
-    }
+    _unit.IsFateChance = false;
+    CardManager::ApplyCard(_unit, CardManager::Instance->DrawForAutomaticPlayer());
 }
 
 void GameUnitFSMStateMove::BeginHop(float deltaTime)
@@ -131,7 +124,7 @@ void GameUnitFSMStateMove::BeginHop(float deltaTime)
 
     const Hop hop{.slot = &area, .currPos = path[0], .targetPos = path[1]};
     path.pop_front();
-    _isHopping = true;
+    _stepCompleted = true;
     area.CityNamePrefabIns->SetActive(true);
     _unit.SetVel(hop.targetPos - hop.currPos);
     _unit.UpdateRotation(deltaTime);
@@ -186,7 +179,7 @@ void GameUnitFSMStateMove::OnHopStep(const Hop& hop, float progress)
 
 void GameUnitFSMStateMove::OnHopCompleted(const Hop& hop)
 {
-    _isHopping = false;
+    _stepCompleted = false;
     hop.slot->CityNamePrefabIns->SetActive(false);
     TriggerCardEvent();
 }
@@ -218,6 +211,7 @@ void GameUnitFSMStateMove::Exist()
     // After a cocked die nothing has moved, and the doubled steps are kept for the next throw.
     if (!std::exchange(_unit.CheckDiceNumberFail, false))
         SettleLanding();
+    _isStopPlace = false;
 }
 
 void GameUnitFSMStateMove::MarkLandingPlace()

@@ -26,7 +26,7 @@ private:
         Vec3 targetPos{0};
     };
 
-    void AttendToCard();
+    void DealCard();
     bool IsWaiting() const;
 
     void BeginHop(float deltaTime);
@@ -42,10 +42,11 @@ private:
     void SwitchFateGate() const;
     void SettleLanding();
 
-    /// Gives the camera time to reach the piece.
-    Countdown _cinemaAim{GameUnit::CameraMoveTime};
-    bool _isHopping = false;
-    bool _pickerAskedFor = false;
+    /// Seconds since the move began: the camera is given time to reach the piece.
+    float _cinemaAimTime = 0;
+
+    /// A step has been taken, and its hop is still in the air.
+    bool _stepCompleted = false;
 
     /// A stop buff or bankruptcy has ended this move early.
     bool _isStopPlace = false;

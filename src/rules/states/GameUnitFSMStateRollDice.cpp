@@ -20,16 +20,10 @@ namespace
 {
 
 constexpr float SPIN_SECONDS = 1.5F;
-constexpr float STRONGEST_TORQUE = 500;
 constexpr float RESTING_SPEED = 0.01F;
 
 /// The least cosine between a face's direction and the vertical at which the face is on top.
 constexpr float UPRIGHT = 0.99F;
-
-RigidBody& Die()
-{
-    return *DiceManager::Instance->GetDiceRigidbody();
-}
 
 /// Where a face of the die points, in the world.
 Vec3 DirectionOf(int face, const SceneObject& die)
@@ -64,7 +58,7 @@ int GameUnitFSMStateRollDice::FaceOf(const SceneObject& die)
 
 StateID GameUnitFSMStateRollDice::CheckTransitions()
 {
-    if (_startRollDice && glm::length(Die().Velocity()) <= RESTING_SPEED)
+    if (_startRollDice && glm::length(_rigidbody->Velocity()) <= RESTING_SPEED)
         return StateID::UNIT_SID_MOVE;
     return UnitFSMStateRollDice::CheckTransitions();
 }
@@ -72,10 +66,11 @@ StateID GameUnitFSMStateRollDice::CheckTransitions()
 void GameUnitFSMStateRollDice::Enter()
 {
     MainUI::Instance->MLeftBottomFuncUI->DisableThrowDiceBtn(true);
+    if (!_rigidbody)
+        _rigidbody = DiceManager::Instance->GetDiceRigidbody();
     SceneManager::Instance->CheckAuctionArea();
     CameraManager::Instance->setCinemaPriority(0, false);
-    _startTime = 0;
-    _startRollDice = false;
+    isPlaySound = false;
 }
 
 void GameUnitFSMStateRollDice::Update(float deltaTime)
@@ -85,7 +80,7 @@ void GameUnitFSMStateRollDice::Update(float deltaTime)
     if (_startTime < GameUnit::CameraMoveTime || _startTime >= GameUnit::CameraMoveTime + SPIN_SECONDS)
         return;
 
-    if (!_startRollDice)
+    if (!std::exchange(isPlaySound, true))
         AudioManager::Instance->PlayDiceSound(AudioTargetType::C_Roll_Dice, true, true);
     StartRoll();
     _startRollDice = true;
@@ -95,13 +90,15 @@ void GameUnitFSMStateRollDice::StartRoll()
 {
     Vec3 torque;
     for (int axis = 0; axis < Vec3::length(); ++axis)
-        torque[axis] = _random.NextFloat(-STRONGEST_TORQUE, STRONGEST_TORQUE);
-    Die().AddTorqueImpulse(torque);
+        torque[axis] = _random.NextFloat(-_randomRange[axis], _randomRange[axis]);
+    _rigidbody->AddTorqueImpulse(torque);
 }
 
 void GameUnitFSMStateRollDice::Exist()
 {
     LeftBottomFuncUI& functionBar = *MainUI::Instance->MLeftBottomFuncUI;
+    _startTime = 0;
+    _startRollDice = false;
     AudioManager::Instance->PlayDiceSound(AudioTargetType::C_Roll_Dice, false, false);
     functionBar.PlayDiceAnimator(true);
     if (!CheckDiceNumber())
@@ -120,7 +117,7 @@ void GameUnitFSMStateRollDice::Exist()
 
 bool GameUnitFSMStateRollDice::CheckDiceNumber()
 {
-    if (const int face = FaceOf(Die().Object()); face != 0)
+    if (const int face = FaceOf(_rigidbody->Object()); face != 0)
     {
         _unit.m_diceNumber = face;
         return true;
@@ -134,7 +131,7 @@ bool GameUnitFSMStateRollDice::CheckDiceNumber()
 
 void GameUnitFSMStateRollDice::ResetDiceForward(int diceNum)
 {
-    SceneObject& die = Die().Object();
+    SceneObject& die = DiceManager::Instance->GetDiceRigidbody()->Object();
     const bool isFace = diceNum >= 1 && diceNum <= Unit::HIGHEST_FACE;
     const Vec3 direction = DirectionOf(isFace ? diceNum : 1, die);
     const Quat wholeTurn = FromToRotation(direction, WORLD_UP);

@@ -32,9 +32,18 @@ private:
     /// False for a cocked die, which earns another throw at double steps.
     bool CheckDiceNumber();
 
+    Ref<RigidBody> _rigidbody;
+
+    /// Seconds since the roll began.
     float _startTime = 0;
+    bool isPlaySound = false;
+
+    /// The die has had its first impulse.
     bool _startRollDice = false;
     Xorshift _random{FIRST_GENERATOR_STATE};
+
+    /// The strongest torque about each axis, either way.
+    Vec3 _randomRange{500};
 };
 
 } // namespace landlux

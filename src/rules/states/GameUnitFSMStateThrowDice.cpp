@@ -15,6 +15,8 @@ namespace landlux
 namespace
 {
 
+constexpr float AUTOMATIC_PRESS_SECONDS = 1.5F;
+
 // The lottery dialog's opening argument.
 constexpr bool DRAW_MODE = true;
 constexpr bool BUY_MODE = false;
@@ -30,22 +32,6 @@ void GiveMacauItsTicket()
     const auto* macau = SceneManager::Instance->GetSceneInventorySlot(GlobalEventManager::Instance->MACAU_ID - 1);
     if (macau && macau->IsBuilt() && macau->UnderPlayer && !macau->UnderPlayer->ResourceInfo.HasPayLottery)
         CardManager::RandomLottery(*macau->UnderPlayer, nullptr, true);
-}
-
-void OnLotteryDrawUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
-{
-    GlobalEventManager::Instance->LOTTERY_DRAWING = true;
-}
-
-void HoldLotteryDraw()
-{
-    GiveMacauItsTicket();
-    if (GameUnitManager::Instance->HasPlayerBuyLottery())
-        UIManager::Instance->OpenUI(UINameEnum::LotteryUI, Unowned(&OnLotteryDrawUIOpened), {DRAW_MODE});
-    else
-        LogAction(nullptr, TipsActionType::Lottery_Draw_Tips, {JoinWithCommas(CardManager::LotteryDrawNums())});
-    GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = 0;
-    FunctionBar().LotterySliderUpdate();
 }
 
 } // namespace
@@ -76,19 +62,21 @@ void GameUnitFSMStateThrowDice::Enter()
         _unit.AutoAuctionArea();
     }
 
+    _lotteryOpened = false;
     if (StandsOn(AreaType::Lottery_Station))
         OfferTicket();
     else if (rules.CURR_LOTTERY_DRAW_STEPS >= rules.LOTTERY_DRAW_TOTAL_STEPS)
         HoldLotteryDraw();
 
     // A draw dialog that has still to load doesn't keep the bank's list away.
-    if (isAtTheCounter && !rules.LOTTERY_DRAWING &&
-        SceneManager::Instance->MSceneInventory->CalHoldAreaCount(_unit) > 0)
+    if (isAtTheCounter && !_lotteryOpened && SceneManager::Instance->MSceneInventory->CalHoldAreaCount(_unit) > 0)
         UIManager::Instance->OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
 
     LogAction(&_unit, TipsActionType::Throw_Dice);
-    _automaticPress.Restart();
-    _delayPlayEffect.Restart();
+    _delayTime = 0;
+    _npcCompleted = false;
+    _delayPlayEffect = 0;
+    _playEffect = false;
 }
 
 void GameUnitFSMStateThrowDice::Update(float deltaTime)
@@ -97,13 +85,13 @@ void GameUnitFSMStateThrowDice::Update(float deltaTime)
     if (GlobalEventManager::Instance->LOTTERY_DRAWING || StageUI::IS_SHOWING || IsPlayHeld())
         return;
 
-    if (_delayPlayEffect.Tick(deltaTime))
+    if (WaitEnds(_delayPlayEffect, _playEffect, deltaTime, GameUnit::CameraMoveTime))
     {
         EffectManager::Instance->PlayPlayerFocusEffect(*_unit.GetTransform());
         if (!OfferShop())
             return;
     }
-    if (_unit.IsAutoOrNPC() && _automaticPress.Tick(deltaTime))
+    if (_unit.IsAutoOrNPC() && WaitEnds(_delayTime, _npcCompleted, deltaTime, AUTOMATIC_PRESS_SECONDS))
         FunctionBar().OnThrowDiceBtnClick();
 }
 
@@ -112,11 +100,24 @@ bool GameUnitFSMStateThrowDice::StandsOn(AreaType type) const
     return _unit.LastArea->MAreaType == type;
 }
 
+void GameUnitFSMStateThrowDice::HoldLotteryDraw()
+{
+    GiveMacauItsTicket();
+    if (GameUnitManager::Instance->HasPlayerBuyLottery())
+        UIManager::Instance->OpenUI(UINameEnum::LotteryUI,
+                                    Bind(this, &GameUnitFSMStateThrowDice::OnLotteryDrawUIOpened), {DRAW_MODE});
+    else
+        LogAction(nullptr, TipsActionType::Lottery_Draw_Tips, {JoinWithCommas(CardManager::LotteryDrawNums())});
+    GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = 0;
+    FunctionBar().LotterySliderUpdate();
+}
+
 void GameUnitFSMStateThrowDice::OfferTicket()
 {
     const int price = GlobalEventManager::Instance->SINGLE_LOTTERY_NEED_MONEY;
     if (!_unit.IsAutoOrNPC())
-        UIManager::Instance->OpenUI(UINameEnum::LotteryUI, nullptr, {BUY_MODE});
+        UIManager::Instance->OpenUI(UINameEnum::LotteryUI, Bind(this, &GameUnitFSMStateThrowDice::OnLotteryBuyUIOpened),
+                                    {BUY_MODE});
     else if (!_unit.ResourceInfo.HasPayLottery && _unit.CheckEnoughMoney(price))
         CardManager::RandomLottery(_unit, nullptr, false);
 }
@@ -129,9 +130,24 @@ bool GameUnitFSMStateThrowDice::OfferShop()
     if (_unit.IsAutoOrNPC())
         return RestockItems(_unit);
 
-    UIManager::Instance->OpenUI(
-        UINameEnum::ShopUI, Bind(this, [this](FirstBaseUI&, const UIArgs&) { _unit.ShopBuyItemIntervalSteps = 0; }));
+    UIManager::Instance->OpenUI(UINameEnum::ShopUI, Bind(this, &GameUnitFSMStateThrowDice::OnShopUIOpened));
     return true;
+}
+
+void GameUnitFSMStateThrowDice::OnLotteryDrawUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
+{
+    _lotteryOpened = true;
+    GlobalEventManager::Instance->LOTTERY_DRAWING = true;
+}
+
+void GameUnitFSMStateThrowDice::OnLotteryBuyUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
+{
+    _lotteryOpened = true;
+}
+
+void GameUnitFSMStateThrowDice::OnShopUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
+{
+    _unit.ShopBuyItemIntervalSteps = 0;
 }
 
 } // namespace landlux

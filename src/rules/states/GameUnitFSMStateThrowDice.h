@@ -1,10 +1,12 @@
 #pragma once
 
 #include "rules/states/TurnState.h"
+#include "ui/UIArgs.h"
 
 namespace landlux
 {
 
+class FirstBaseUI;
 enum class AreaType;
 
 /// All that comes before the throw (items, bids, the lottery, the bank, the shop), and the wait for the dice button.
@@ -19,16 +21,26 @@ public:
     void Exist() override { _unit.ThrowDice = false; }
 
 private:
-    static constexpr float AUTOMATIC_PRESS_SECONDS = 1.5F;
-
     bool StandsOn(AreaType type) const;
+    void HoldLotteryDraw();
     void OfferTicket();
 
     /// False when an automatic player ran out of money there.
     bool OfferShop();
 
-    Countdown _delayPlayEffect{GameUnit::CameraMoveTime};
-    Countdown _automaticPress{AUTOMATIC_PRESS_SECONDS};
+    void OnLotteryDrawUIOpened(FirstBaseUI& screen, const UIArgs& args);
+    void OnLotteryBuyUIOpened(FirstBaseUI& screen, const UIArgs& args);
+    void OnShopUIOpened(FirstBaseUI& screen, const UIArgs& args);
+
+    /// An automatic player's wait before it presses the dice button.
+    float _delayTime = 0;
+    bool _npcCompleted = false;
+
+    /// The wait before the focus effect and the shop's offer.
+    float _delayPlayEffect = 0;
+    bool _playEffect = false;
+
+    bool _lotteryOpened = false;
 };
 
 } // namespace landlux

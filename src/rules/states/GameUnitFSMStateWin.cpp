@@ -27,20 +27,19 @@ std::vector<Vec3> FireworkPoints()
     return points;
 }
 
-void PlayFrame(Vec3 position)
-{
-    EffectManager::Instance->PlayWorldEffect("CFX_Firework_Trails_Gravity", {.position = position});
-}
-
 } // namespace
+
+GameUnitFSMStateWin::GameUnitFSMStateWin(StateID id, GameUnit& unit)
+    : TurnState(id, unit), FramePosContainer(FireworkPoints())
+{
+}
 
 void GameUnitFSMStateWin::Enter()
 {
     Clock::Get().SetTimeScale(1);
     _unit.SetWinner();
     Retire();
-    _framePosContainer = FireworkPoints();
-    PlayFrame(_framePosContainer.front());
+    PlayFrame(FramePosContainer.at(_framePosIndex++));
     UIManager::Instance->HideMainUI(true);
 }
 
@@ -49,9 +48,14 @@ void GameUnitFSMStateWin::Update(float deltaTime)
     _delayPlayFrame += deltaTime;
     if (_delayPlayFrame < FIREWORK_SECONDS)
         return;
-    const int count = static_cast<int>(_framePosContainer.size());
-    PlayFrame(_framePosContainer[GlobalEventManager::Instance->GetRandIntNum(0, count, false)]);
+    const int count = static_cast<int>(FramePosContainer.size());
+    PlayFrame(FramePosContainer[GlobalEventManager::Instance->GetRandIntNum(0, count, false)]);
     _delayPlayFrame = 0;
+}
+
+void GameUnitFSMStateWin::PlayFrame(Vec3 position)
+{
+    EffectManager::Instance->PlayWorldEffect("CFX_Firework_Trails_Gravity", {.position = position});
 }
 
 } // namespace landlux

@@ -11,7 +11,8 @@ namespace landlux
 class GameUnitFSMStateWin : public TurnState<UnitFSMStateWin>
 {
 public:
-    using TurnState::TurnState;
+    /// The board must stand by now.
+    GameUnitFSMStateWin(StateID id, GameUnit& unit);
 
     void Enter() override;
     void Update(float deltaTime) override;
@@ -19,8 +20,12 @@ public:
 private:
     static constexpr float FIREWORK_SECONDS = 2;
 
-    /// Where fireworks go up.
-    std::vector<Vec3> _framePosContainer;
+    /// One firework.
+    static void PlayFrame(Vec3 position);
+
+    /// Where fireworks go up, and which of these points has the opening one.
+    std::vector<Vec3> FramePosContainer;
+    std::size_t _framePosIndex = 0;
 
     /// Seconds since the last one; the first is due at once.
     float _delayPlayFrame = FIREWORK_SECONDS;

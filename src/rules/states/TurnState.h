@@ -9,28 +9,15 @@ namespace landlux
 /// Where the states' own generators start, for every player alike: the seed 1 after one step.
 constexpr std::uint32_t FIRST_GENERATOR_STATE = 270369;
 
-/// A wait that runs out once.
-class Countdown
+/// Adds a frame to a wait of `seconds`, unless that is over. True in the one call that ends it.
+inline bool WaitEnds(float& waited, bool& isOver, float deltaTime, float seconds)
 {
-public:
-    explicit constexpr Countdown(float seconds) : _seconds(seconds) {}
-
-    /// True in the one call that ends the wait.
-    bool Tick(float deltaTime)
-    {
-        if (IsOver())
-            return false;
-        _elapsed += deltaTime;
-        return IsOver();
-    }
-
-    bool IsOver() const { return _elapsed >= _seconds; }
-    void Restart() { _elapsed = 0; }
-
-private:
-    float _seconds;
-    float _elapsed = 0;
-};
+    if (isOver)
+        return false;
+    waited += deltaTime;
+    isOver = waited >= seconds;
+    return isOver;
+}
 
 /// What a seat's states add to those of a plain piece: the player, and its place in the turn order.
 template <typename PieceState>
