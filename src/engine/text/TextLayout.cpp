@@ -14,10 +14,17 @@ namespace
 constexpr float LINE_HEIGHT = 1.25F;
 constexpr float ASCENT = 0.97F;
 constexpr float SPRITE_ADVANCE = 1.15F;
+constexpr float GAP_BEFORE_BRACKET = 0.25F;
 
 bool IsSpace(const TextLayout::Item& item)
 {
     return item.symbol.code == ' ';
+}
+
+/// The font gives these next to no room, so they would cling to a word that they follow directly.
+bool IsOpeningBracket(const Symbol& symbol)
+{
+    return symbol.code == '(' || symbol.code == '[';
 }
 
 /// At least one, so that breaking always gets on. Spaces may hang over the end.
@@ -58,6 +65,8 @@ TextLayout::TextLayout(std::span<const Symbol> symbols, const TextStyle& style, 
             continue;
         }
         const float size = symbol.size.value_or(style.size) * scale;
+        if (IsOpeningBracket(symbol) && !paragraph.empty() && !IsSpace(paragraph.back()))
+            paragraph.back().advance += GAP_BEFORE_BRACKET * size;
         const float advance = symbol.sprite ? SPRITE_ADVANCE : Fonts::Get().Advance(symbol.code, style.weight);
         paragraph.push_back({.symbol = symbol, .size = size, .advance = advance * size});
     }
