@@ -1,6 +1,7 @@
 #include "ui/FirstBaseUI.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/ButtonExtra.h"
 #include "ui/UIManager.h"
 
@@ -56,6 +57,11 @@ void FirstBaseUI::SetUIAsFirstOrLast(UILayerEnum layer)
         Object().SetAsFirstSibling();
     else if (layer == UILayerEnum::Last)
         Object().SetAsLastSibling();
+}
+
+void FirstBaseUI::WireToggle(Toggle& toggle, SceneObject& item)
+{
+    ButtonExtra::AddListenerOnlyOne(toggle.onValueChanged, Bind(this, &FirstBaseUI::RelayToggle, Ref(&item)));
 }
 
 void FirstBaseUI::RegisterButton(std::string_view childPath)

@@ -9,6 +9,7 @@ namespace landlux
 {
 
 class Button;
+class Toggle;
 
 enum class UILayerEnum
 {
@@ -68,8 +69,13 @@ public:
 
     void OnDestroy() final { OnScreenDestroy(); }
 
+protected:
+    /// Sends the toggle's changes to `OnToggleValueChanged`, with `item`.
+    void WireToggle(Toggle& toggle, SceneObject& item);
+
 private:
     void RegisterButton(std::string_view childPath);
+    void RelayToggle(const Ref<SceneObject>& item, bool isOn) { OnToggleValueChanged(isOn, *item); }
 };
 
 } // namespace landlux

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/ButtonExtra.h"
-#include "ui/UITools.h"
 
 namespace landlux
 {
@@ -16,7 +15,7 @@ void SubscribeBaseUI::OnClick(SceneObject& item)
 
 Button& SubscribeBaseUI::WireButton(std::string_view childPath)
 {
-    auto& button = Root->Require<Button>(childPath);
+    auto& button = GetChild<Button>(childPath);
     ButtonExtra::AddListenerOnlyOne(button.onClick, Bind(this, [this, &button] { OnClick(button.Object()); }));
     return button;
 }

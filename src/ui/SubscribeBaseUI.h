@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "ui/UITools.h"
 
 #include <string_view>
 
@@ -8,7 +8,6 @@ namespace landlux
 {
 
 class Button;
-class SceneObject;
 
 /// The base of the panels inside the HUD, which owns them.
 class SubscribeBaseUI : public Trackable
@@ -25,6 +24,14 @@ public:
     virtual void OnClick(SceneObject& item);
 
 protected:
+    SceneObject& GetChild(std::string_view childPath) const { return UITools::GetChild(*Root, childPath); }
+
+    template <typename T>
+    T& GetChild(std::string_view childPath) const
+    {
+        return UITools::GetChild<T>(*Root, childPath);
+    }
+
     /// Finds a button under the root and sends its clicks to `OnClick`.
     Button& WireButton(std::string_view childPath);
 };

@@ -46,19 +46,6 @@ void Discard(UIInventorySlot& slot)
     slot.IsClosing = false;
 }
 
-void OnCloseScaledOut(UIInventorySlot& slot, bool destroy)
-{
-    FirstBaseUI& screen = *slot.Screen();
-    slot.IsShown = false;
-    slot.IsClosing = false;
-    slot.UIPrefabIns->SetParent(UIManager::Instance->UIPool);
-    if (destroy)
-        Discard(slot);
-
-    // Last of all, so that the hook is free to open this very screen again.
-    screen.ExistUI();
-}
-
 } // namespace
 
 void UIInventorySlot::Read(Fields& fields)
@@ -194,6 +181,19 @@ void UIInventory::CloseUI(const std::string& key, bool destroy)
     slot->ShrinkOut = Tweens::Get()
                           .Scale(*slot->UIPrefabIns, 0, UITools::SCALE_SECONDS)
                           .OnComplete(Bind(UIManager::Instance, [slot, destroy] { OnCloseScaledOut(*slot, destroy); }));
+}
+
+void UIInventory::OnCloseScaledOut(UIInventorySlot& slot, bool destroy)
+{
+    FirstBaseUI& screen = *slot.Screen();
+    slot.IsShown = false;
+    slot.IsClosing = false;
+    slot.UIPrefabIns->SetParent(UIManager::Instance->UIPool);
+    if (destroy)
+        Discard(slot);
+
+    // Last of all, so that the hook is free to open this very screen again.
+    screen.ExistUI();
 }
 
 void UIInventory::ResetUIDepth()

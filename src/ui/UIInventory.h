@@ -69,6 +69,7 @@ private:
     void Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args);
     void OnUIPrefabLoaded(UIInventorySlot* slot, const UIOpenCallback& callback, const UIArgs& args,
                           const AssetPtr& prefab, const std::string& name);
+    static void OnCloseScaledOut(UIInventorySlot& slot, bool destroy);
 };
 
 } // namespace landlux

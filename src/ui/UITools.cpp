@@ -1,18 +1,12 @@
 #include "ui/UITools.h"
 
-#include "data/CharacterInventory.h"
 #include "data/MusicInventory.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Display.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "foundation/AddressableLoad.h"
-#include "foundation/ResourcePath.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EffectManager.h"
-#include "presentation/SpriteContainer.h"
-#include "rules/GameUnitManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,29 +17,8 @@ namespace landlux
 namespace
 {
 
-constexpr AddressFormat PORTRAIT_PATH{"Assets/Res/Textures/UI/Characters/{0}.png"};
-
 /// A list that is wider than its viewport by less than this has nowhere to go.
 constexpr float LEAST_SCROLL_SPAN = 0.001F;
-
-/// Remembers, beside an image, which picture it was last asked to show.
-class PictureRequest : public Component
-{
-public:
-    static PictureRequest& Of(const Image& image)
-    {
-        auto* request = image.Object().Get<PictureRequest>();
-        return request ? *request : image.Object().Add<PictureRequest>();
-    }
-
-    void OnLoaded(const AssetPtr& picture, const std::string& address)
-    {
-        if (address == wanted)
-            Object().Require<Image>().SetSprite(AssetAs<Sprite>(picture));
-    }
-
-    std::string wanted;
-};
 
 } // namespace
 
@@ -58,59 +31,6 @@ float UITools::CheckUIScaleSize()
     if (ratio < REFERENCE_RATIO)
         UIScale = ratio / REFERENCE_RATIO;
     return UIScale;
-}
-
-SceneObject& UITools::CloneEntry(const SceneObject& entry, SceneObject& content)
-{
-    SceneObject& copy = entry.Clone(&content);
-    copy.SetLocalPosition(Vec3(0));
-    copy.SetLocalScale(1);
-    copy.SetActive(true);
-    return copy;
-}
-
-void UITools::ShowFirstChildren(SceneObject& parent, int count)
-{
-    for (int i = 0; i < parent.ChildCount(); ++i)
-        parent.Child(i).SetActive(i < count);
-}
-
-void UITools::LightPips(SceneObject& row, int lit, int shown)
-{
-    const auto& sprites = row.Require<SpriteContainer>();
-    ShowFirstChildren(row, shown);
-    for (int i = 0; i < row.ChildCount(); ++i)
-        row.Child(i).Require<Image>().SetSprite(sprites.SpriteFor(i < lit));
-}
-
-void UITools::LoadPicture(Image& image, const std::string& address)
-{
-    PictureRequest& request = PictureRequest::Of(image);
-    request.wanted = address;
-    AddressableLoad::LoadSpriteResources(address, address, Bind(&request, &PictureRequest::OnLoaded));
-}
-
-void UITools::LoadCityPicture(Image& image, int areaId)
-{
-    LoadPicture(image, ResourcePath::City_Img_Path.With(areaId));
-}
-
-void UITools::LoadBuildingPicture(Image& image, const std::string& buildingImgName)
-{
-    LoadPicture(image, ResourcePath::Building_Img_Path.With(buildingImgName));
-}
-
-void UITools::LoadPortrait(Image& image, const GameUnit& player)
-{
-    const auto& characters = GameUnitManager::Instance->MCharacterInventory->Container;
-    const CharacterObject& character = characters.at(static_cast<std::size_t>(player.ActionIndex - 1));
-    LoadPicture(image, PORTRAIT_PATH.With(character.PrefabName));
-}
-
-void UITools::ClearPicture(Image& image)
-{
-    PictureRequest::Of(image).wanted.clear();
-    image.SetSprite(nullptr);
 }
 
 void UITools::PlayClickFeedback(SceneObject& item, float effectScale)

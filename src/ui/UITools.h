@@ -4,14 +4,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 
-#include <string>
 #include <string_view>
 
 namespace landlux
 {
 
-class GameUnit;
-class Image;
 class RectTransform;
 class ScrollView;
 
@@ -38,22 +35,6 @@ public:
     {
         return root.Require<T>(childPath);
     }
-
-    /// A shown copy of a hidden template entry as the last child of `content`, at position 0 and scale 1.
-    static SceneObject& CloneEntry(const SceneObject& entry, SceneObject& content);
-
-    /// Shows the first `count` children and hides the others.
-    static void ShowFirstChildren(SceneObject& parent, int count);
-
-    /// Shows the first `shown` stars of a row and lights the first `lit`, with the row's `SpriteContainer`.
-    static void LightPips(SceneObject& row, int lit, int shown);
-
-    /// The image shows the picture once it arrives, unless it has been given another one or been cleared since.
-    static void LoadPicture(Image& image, const std::string& address);
-    static void LoadCityPicture(Image& image, int areaId);
-    static void LoadBuildingPicture(Image& image, const std::string& buildingImgName);
-    static void LoadPortrait(Image& image, const GameUnit& player);
-    static void ClearPicture(Image& image);
 
     /// The hit effect on `item` and the click sound.
     static void PlayClickFeedback(SceneObject& item, float effectScale = 1);

@@ -5,7 +5,7 @@ namespace landlux
 
 class TypeRegistry;
 
-/// Adds the screen manager, its registry, and every screen but the dialogs.
+/// Adds the screen manager, its registry, and every screen.
 void RegisterUITypes(TypeRegistry& types);
 
 } // namespace landlux

@@ -39,13 +39,21 @@ TEST_F(HudTest, ACardShowsCashRentBuffsAndTheLatestChange)
     EXPECT_EQ(Text(STRIP + "1P/Money"), "$1,234,567");
     EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "+500");
 
-    RunSeconds(0.6F);
+    RunSeconds(0.9F);
     Player(1).UpgradeMoney(-300);
     RunSeconds(0.6F);
     EXPECT_TRUE(Shows(STRIP + "1P/MoneyChange"));
     EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "-300");
     RunSeconds(0.3F);
     EXPECT_FALSE(Shows(STRIP + "1P/MoneyChange"));
+
+    for (const int change : {100, -100})
+    {
+        Player(1).UpgradeMoney(change);
+        RunSeconds(0.5F);
+    }
+    RunSeconds(0.5F);
+    EXPECT_EQ(Widget(STRIP + "1P/MoneyChange").LocalPosition().y, -35) << "overlapping changes leave no drift";
 
     static const BuffSlot BOOM{.Times = 3,
                                .Value = 0.25F,
@@ -189,7 +197,7 @@ TEST_F(HudTest, LogLinesTakeWhatTheyNeedFromThePlayerAndItsArea)
         {Kind::Upgrade_Building, {99}, "Rusty.*Paris.*Hotel.* 2 "},
         {Kind::Auction_Tips, {"Rome", "Hotel", 5000}, "Rome.*Hotel.*\\$5,000"},
         {Kind::LOTTERY, {15, 4}, "Rusty.*four.*\\$150,000"},
-        {Kind::Lottery_Buy_Tips, {}, "Rusty.*3,9"},
+        {Kind::Lottery_Buy_Tips, {}, "Rusty.*3, 9"},
         {Kind::Use_Item_Other_Player, {&Player(3), "Stop Sign"}, "Rusty.*Stop Sign.*Pip"},
         {Kind::Use_Item_Other_Player, {&Player(1), "Stop Sign"}, "Rusty.*Stop Sign.*themselves"},
     };

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
 #include "support/TestAssets.h"
+#include "ui/Pictures.h"
 #include "ui/notices/StageUI.h"
 #include "ui/notices/TipsUI.h"
 
@@ -139,14 +140,14 @@ TEST_F(UIManagerTest, APictureThatArrivesLateNeverWinsOverALaterWish)
     auto& image = Widget("GameInitSettingUI/Logo").Require<Image>();
     int latency = 10;
     AssetLoader::Get().SetLatency([&latency] { return latency; });
-    UITools::LoadCityPicture(image, 1);
+    LoadCityPicture(image, 1);
     latency = 0;
-    UITools::LoadCityPicture(image, 2);
+    LoadCityPicture(image, 2);
     RunSeconds(1);
     EXPECT_THAT(image.GetSprite()->Address(), testing::EndsWith("/2.png"));
 
-    UITools::LoadCityPicture(image, 3);
-    UITools::ClearPicture(image);
+    LoadCityPicture(image, 3);
+    ClearPicture(image);
     RunSeconds(1);
     EXPECT_EQ(image.GetSprite(), nullptr);
 }

@@ -15,16 +15,16 @@
 #include "rules/board/Mortgage.h"
 #include "rules/board/SceneManager.h"
 #include "rules/player/GameUnit.h"
+#include "ui/Lists.h"
+#include "ui/Texts.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/AuctionUI.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/dialogs/CurrentPlayer.h"
 
 #include <algorithm>
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {
@@ -123,7 +123,7 @@ void AreaUI::OnClick(SceneObject& item)
 
 void AreaUI::ExistUI()
 {
-    ShowFirstChildren(*_cityItemParent, 0);
+    HideChildren(*_cityItemParent);
     _slots.clear();
     ClearFilter();
     if (std::exchange(_isCloseAuction, false))
@@ -166,11 +166,10 @@ void AreaUI::Refill()
 
 void AreaUI::InitAreaGrid(bool showAreaCount)
 {
-    ShowFirstChildren(*_cityItemParent, 0);
+    HideChildren(*_cityItemParent);
     for (std::size_t i = 0; i < _slots.size(); ++i)
         SetAreaInfo(ShowEntry(*_cityItemPrefab, *_cityItemParent, std::to_string(i)), *_slots[i]);
-    if (!_slots.empty())
-        ScrollTo(*_scrollRect, _cityItemParent->Child(0));
+    ScrollToFirstEntry(*_scrollRect);
 
     GetChild("NoPlots").SetActive(_slots.empty());
     GetChild("BankHint").SetActive(!showAreaCount);
@@ -236,7 +235,7 @@ SceneObject* AreaUI::RowOf(const SceneInventorySlot& area) const
 void AreaUI::SetPlayerAreaCount()
 {
     const PlotCounts counts = CountPlots();
-    ShowFirstChildren(_areaCountGrid->Object(), 0);
+    HideChildren(_areaCountGrid->Object());
     SpaceCountEntries((counts.unsold > 0) + (counts.atAuction > 0) + static_cast<int>(counts.owned.size()));
 
     if (counts.unsold > 0)

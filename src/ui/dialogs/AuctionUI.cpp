@@ -9,24 +9,22 @@
 #include "rules/GameUnitManager.h"
 #include "rules/board/Mortgage.h"
 #include "rules/board/SceneManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
+#include "ui/dialogs/CurrentPlayer.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {
 
 constexpr int MOST_BID_STEPS = 10;
-
-int ValueOf(SceneObject& option)
-{
-    return option.Require<PreSetNumber>().Value;
-}
 
 /// Brings a group to rest on `chosen`, or on no option.
 void SetOptions(const SceneObject& group, const Toggle* chosen, bool live)
@@ -40,13 +38,14 @@ void SetOptions(const SceneObject& group, const Toggle* chosen, bool live)
     }
 }
 
-/// Labels each option with its value over `divisor`, and returns the one that then reads `sought`.
-Toggle* LabelOptions(const SceneObject& group, int divisor, int sought)
+/// Labels each option with what it comes to, and returns the one that then reads `sought`.
+template <typename Figure>
+Toggle* LabelOptions(const SceneObject& group, Figure figureOf, std::optional<int> sought = std::nullopt)
 {
     Toggle* match = nullptr;
     for (SceneObject* option : group.Children())
     {
-        const int shown = ValueOf(*option) / divisor;
+        const int shown = figureOf(option->Require<PreSetNumber>().Value);
         SetText(*option, "Label", std::to_string(shown));
         if (shown == sought)
             match = option->Get<Toggle>();
@@ -61,9 +60,12 @@ void AuctionUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*ar
     if (IsInit)
         return;
     _closeBtn = GetChild<Button>("CloseBtn", true);
+    _addPriceRate = GetChild<Label>("Content/Offer/Rate");
     _upBtn = GetChild<Button>("Content/Offer/UpBtn", true);
     _downBtn = GetChild<Button>("Content/Offer/DownBtn", true);
     _confirmBtn = GetChild<Button>("Content/Offer/ConfirmBtn", true);
+    _holdRate = GetChild<Label>("Content/Hold/RatePersent");
+    _totalBackMoney = GetChild<Label>("Content/Hold/ShouldBackMoney");
     _holdBtn = GetChild<Button>("Content/Hold/ConfirmBtn", true);
     _moneyGroup = GetChild("Content/Hold/MoneyToggles");
     _loopGroup = GetChild("Content/Hold/LoopToggles");
@@ -86,15 +88,12 @@ void AuctionUI::ShowUIContent(const UIArgs& args)
     if (!slot)
         return;
 
-    ShowPlot();
     if (_isAuction)
         ShowAuction();
-    else if (!slot->IsOwnedBy(CurrentPlayer()))
-        OnCloseUIHandler(true);
-    else if (slot->IsMortgaged())
-        ShowRunningMortgage();
+    else if (slot->IsOwnedBy(CurrentPlayer()))
+        ShowMortgage();
     else
-        OfferMortgage();
+        OnCloseUIHandler(true);
 }
 
 void AuctionUI::SetAuctionCallback(const AuctionCallback& callback, SceneObject& row)
@@ -140,6 +139,7 @@ void AuctionUI::ShowAuction()
     if (slot->MAreaStatus != AreaStatus::Auction)
         return;
 
+    ShowPlot();
     const BuildingAuctionSlot& auction = slot->MBuildingAuctionSlot;
     const int rollsLeft = std::max(0, GameUnitManager::Instance->PlayerCount() - auction.loopTime);
     SceneObject& offer = GetChild("Content/Offer");
@@ -154,7 +154,7 @@ void AuctionUI::ShowAuction()
 void AuctionUI::SetAddPriceRate(int rate)
 {
     _currAddPriceRate = std::clamp(rate, 1, MOST_BID_STEPS);
-    SetText(*Root, "Content/Offer/Rate", std::to_string(_currAddPriceRate));
+    _addPriceRate->SetText(std::to_string(_currAddPriceRate));
 }
 
 void AuctionUI::ConfirmBid()
@@ -187,13 +187,20 @@ void AuctionUI::OnToggleChange(bool isOn, bool isMoney, Toggle& toggle)
     SetHoldInfo();
 }
 
+void AuctionUI::ShowMortgage()
+{
+    ShowPlot();
+    if (slot->IsMortgaged())
+        ShowRunningMortgage();
+    else
+        OfferMortgage();
+}
+
 void AuctionUI::OfferMortgage()
 {
     SetText(_holdBtn->Object(), "Text", Text("Hold_Btn_Label"));
-    for (SceneObject* option : _moneyGroup->Children())
-        SetText(*option, "Label", std::to_string(LoanFor(*slot, ValueOf(*option))));
-    for (SceneObject* option : _loopGroup->Children())
-        SetText(*option, "Label", std::to_string(ValueOf(*option)));
+    LabelOptions(*_moneyGroup, [this](int value) { return LoanFor(*slot, value); });
+    LabelOptions(*_loopGroup, std::identity{});
 
     _moneySelect = _moneyGroup->Child(0).Require<Toggle>();
     _loopSelect = _loopGroup->Child(0).Require<Toggle>();
@@ -206,8 +213,9 @@ void AuctionUI::ShowRunningMortgage()
 {
     // All of it comes from the record: the plot may have been built on since, or mortgaged on other terms.
     const BuildingHoldInBankSlot& mortgage = slot->MHoldInBankSlot;
-    const Toggle* loan = LabelOptions(*_moneyGroup, mortgage.IsEmpty ? 2 : 1, mortgage.HoldMoney);
-    const Toggle* laps = LabelOptions(*_loopGroup, 1, mortgage.BackLoop);
+    const auto loanThen = [&mortgage](int value) { return mortgage.IsEmpty ? value / 2 : value; };
+    const Toggle* loan = LabelOptions(*_moneyGroup, loanThen, mortgage.HoldMoney);
+    const Toggle* laps = LabelOptions(*_loopGroup, std::identity{}, mortgage.BackLoop);
     SetOptions(*_moneyGroup, laps ? loan : nullptr, false);
     SetOptions(*_loopGroup, loan ? laps : nullptr, false);
     SetText(_holdBtn->Object(), "Text", Text("Confirm_Btn_Label"));
@@ -223,8 +231,8 @@ void AuctionUI::SetHoldInfo()
 
 void AuctionUI::ShowTerms(float rate, int instalment, int laps, int total)
 {
-    SetText(*Root, "Content/Hold/RatePersent", Text("Rate_Percent", {rate * 100}));
-    SetText(*Root, "Content/Hold/ShouldBackMoney", Text("Total_Back_Money", {instalment, laps, total}));
+    _holdRate->SetText(Text("Rate_Percent", {rate * 100}));
+    _totalBackMoney->SetText(Text("Total_Back_Money", {instalment, laps, total}));
 }
 
 void AuctionUI::ConfirmMortgage()

@@ -5,6 +5,7 @@
 namespace landlux
 {
 
+class Label;
 class PreSetNumber;
 class Toggle;
 
@@ -31,6 +32,7 @@ private:
 
     void ListenToOptions(SceneObject& group, bool isMoney);
     void OnToggleChange(bool isOn, bool isMoney, Toggle& toggle);
+    void ShowMortgage();
     void OfferMortgage();
     void ShowRunningMortgage();
     void SetHoldInfo();
@@ -43,9 +45,12 @@ private:
     void ReportChange();
 
     Ref<Button> _closeBtn;
+    Ref<Label> _addPriceRate;
     Ref<Button> _upBtn;
     Ref<Button> _downBtn;
     Ref<Button> _confirmBtn;
+    Ref<Label> _holdRate;
+    Ref<Label> _totalBackMoney;
     Ref<Button> _holdBtn;
 
     /// The bid, in steps.

@@ -6,16 +6,16 @@
 #include "foundation/ButtonExtra.h"
 #include "rules/player/GameUnit.h"
 #include "rules/player/Items.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 #include "ui/UIManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/dialogs/CurrentPlayer.h"
 #include "ui/dialogs/ItemAdsUI.h"
 #include "ui/dialogs/SelectPlayerUI.h"
 #include "ui/notices/TipsUI.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 void BagUI::FillRow(SceneObject& row, const ShopItemInventorySlot& item)
 {

@@ -6,12 +6,13 @@
 #include "foundation/ButtonExtra.h"
 #include "rules/CardManager.h"
 #include "rules/GameUnitManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
+#include "ui/dialogs/CurrentPlayer.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {

@@ -4,12 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rules/player/PlayerResourceInfo.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 void ItemAdsUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*/)
 {

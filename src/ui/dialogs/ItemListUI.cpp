@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/ButtonExtra.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 void ItemListUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*/)
 {
@@ -31,8 +31,7 @@ void ItemListUI::ShowUIContent(const UIArgs& /*args*/)
         InitRow(row, item);
         FillRow(row, item);
     }
-    if (_itemParent->ChildCount() > 0)
-        ScrollTo(*_scrollRect, _itemParent->Child(0));
+    ScrollToFirstEntry(*_scrollRect);
 }
 
 void ItemListUI::OnClick(SceneObject& item)

@@ -7,7 +7,10 @@
 #include "foundation/GlobalEventManager.h"
 #include "presentation/SpriteContainer.h"
 #include "rules/GameUnitManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
+#include "ui/dialogs/CurrentPlayer.h"
 #include "ui/hud/MainTipsUI.h"
 #include "ui/notices/TipsUI.h"
 
@@ -15,8 +18,6 @@
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {

@@ -3,12 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rules/player/GameUnit.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 void PlayerInfoUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*/)
 {

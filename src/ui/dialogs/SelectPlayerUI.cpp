@@ -3,15 +3,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/ButtonExtra.h"
 #include "rules/GameUnitManager.h"
 #include "rules/board/SceneManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
+#include "ui/dialogs/CurrentPlayer.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {
@@ -46,7 +46,7 @@ void SelectPlayerUI::ShowUIContent(const UIArgs& args)
 
     // A double tap in the bag opens the dialog twice.
     Container.clear();
-    ShowFirstChildren(*_toggleGroup, 0);
+    HideChildren(*_toggleGroup);
     for (const auto& player : GameUnitManager::Instance->Players)
     {
         if (!player->IsBroken)
@@ -62,9 +62,7 @@ void SelectPlayerUI::AddEntry(GameUnit& player)
 
     auto& toggle = entry.Require<Toggle>();
     toggle.SetOn(false);
-    ButtonExtra::AddListenerOnlyOne(toggle.onValueChanged, Bind(this, [this, &entry](bool isOn) {
-                                        OnToggleValueChanged(isOn, GetChild(entry, "Background"));
-                                    }));
+    WireToggle(toggle, GetChild(entry, "Background"));
     Container.emplace_back(toggle, player);
 }
 

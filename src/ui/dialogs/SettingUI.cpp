@@ -9,16 +9,13 @@
 #include "foundation/ButtonExtra.h"
 #include "foundation/GlobalEventManager.h"
 #include "presentation/AudioManager.h"
-#include "presentation/EffectManager.h"
 #include "presentation/PreSetAudioTarget.h"
 #include "rules/GameUnitManager.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Texts.h"
 #include "ui/notices/TipsUI.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {
@@ -71,8 +68,7 @@ Toggle& SettingUI::InitOption(std::string_view path, bool isOn)
 {
     auto& toggle = GetChild<Toggle>(path);
     toggle.SetOn(isOn);
-    ButtonExtra::AddListenerOnlyOne(
-        toggle.onValueChanged, Bind(this, [this, &toggle](bool on) { OnToggleValueChanged(on, toggle.Object()); }));
+    WireToggle(toggle, toggle.Object());
     return toggle;
 }
 
@@ -138,7 +134,7 @@ void SettingUI::OnEnvMusicToggleChange(const Ref<SceneObject>& toggle, bool isOn
 {
     if (!isOn)
         return;
-    EffectManager::Instance->PlayUIHitEffect(GetChild(*toggle, "Background"), 1);
+    PlayHitEffect(GetChild(*toggle, "Background"), 1);
     Settings().EnvMusicTarget = toggle->Require<PreSetAudioTarget>().Target;
     AudioManager::Instance->PlayEnvMusic(Settings().EnvMusicTarget);
 }

@@ -4,15 +4,14 @@
 #include "engine/ui/Button.h"
 #include "foundation/ButtonExtra.h"
 #include "rules/player/GameUnit.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Texts.h"
+#include "ui/dialogs/CurrentPlayer.h"
 #include "ui/notices/TipsUI.h"
 
 #include <algorithm>
 
 namespace landlux
 {
-
-using namespace dialog;
 
 namespace
 {

@@ -2,12 +2,10 @@
 
 #include "data/TimerInventory.h"
 #include "engine/ui/Button.h"
-#include "ui/dialogs/DialogTools.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
-
-using namespace dialog;
 
 void TimerDescribeUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*/)
 {

@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
 #include "foundation/ButtonExtra.h"
-#include "presentation/TextManager.h"
 #include "rules/board/SceneManager.h"
 #include "rules/player/GameUnit.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 #include "ui/notices/TipsUI.h"
 
 namespace landlux
@@ -15,9 +17,8 @@ namespace landlux
 
 BuildingUI::BuildingUI(SceneObject& root)
     : DecisionPanel(root, StateID::UNIT_SID_BUILD_BUILDING), CancelBtn(WireButton("CancelBtn")),
-      BuildingPrefab(root.Require("BuildingTmp")),
-      BuildingInfoParent(root.Require("BuildingScrollView/Viewport/Content")),
-      _simple(root.Require<ScrollSnap>("BuildingScrollView")), _backBtn(WireButton("BackBtn"))
+      BuildingPrefab(GetChild("BuildingTmp")), BuildingInfoParent(GetChild("BuildingScrollView/Viewport/Content")),
+      _simple(GetChild<ScrollSnap>("BuildingScrollView")), _backBtn(WireButton("BackBtn"))
 {
     _simple->SetEnabled(false);
 }
@@ -26,7 +27,7 @@ void BuildingUI::InitBuildings(GameUnit& unit)
 {
     int index = 0;
     for (const BuildingInventorySlot& building : SceneManager::Instance->MBuildingInventory->Container)
-        FillCard(CardAt(index++), unit, building);
+        FillCard(ShowEntry(*BuildingPrefab, *BuildingInfoParent, std::to_string(index++)), unit, building);
     _simple->SetEnabled(true);
 }
 
@@ -40,7 +41,7 @@ void BuildingUI::OnBuildingClick(BuildingType type)
     {
         if (unit->IsAutoOrNPC())
             OnCancelBtnClick();
-        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("No_Money_To_Build_Upgrade"));
+        TipsUI::ShowFloatTips(Text("No_Money_To_Build_Upgrade"));
         return;
     }
     unit->BuildBuildingInfo = SceneManager::Instance->MBuildingInventory->GetBuildingInventorySlot(type);
@@ -62,34 +63,22 @@ void BuildingUI::OnClick(SceneObject& item)
 
 void BuildingUI::Clear()
 {
-    UITools::ShowFirstChildren(*BuildingInfoParent, 0);
-}
-
-SceneObject& BuildingUI::CardAt(int index)
-{
-    const std::string name = std::to_string(index);
-    if (SceneObject* card = BuildingInfoParent->Find(name))
-        return *card;
-    SceneObject& card = UITools::CloneEntry(*BuildingPrefab, *BuildingInfoParent);
-    card.SetName(name);
-    return card;
+    HideChildren(*BuildingInfoParent);
 }
 
 void BuildingUI::FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building)
 {
-    const TextManager& texts = *TextManager::Instance;
     const SceneInventorySlot& area = *unit.LastArea;
     SceneObject& info = card.Require("BuildingInfo");
-    info.Require<Label>("BuildingArea").SetText(texts.GetValue("UI_Area", {area.Name}));
-    info.Require<Label>("BuildMoney").SetText(texts.GetValue("Build_Money", {area.CalBuildBuildingMoney()}));
-    info.Require<Label>("BuildingName").SetText(building.BuildingName);
-    info.Require<Label>("BuildingDescribe").SetText(building.Describe);
-    info.Require<Label>("BuildingHarvest").SetText(RentPreview(unit, building, 1));
-    UITools::LightPips(info.Require("BuildingLevel"), 1, static_cast<int>(building.MaxLevel));
-    UITools::LoadBuildingPicture(card.Require<Image>("BuildingImg"), building.BuildingImgName);
+    SetText(info, "BuildingArea", Text("UI_Area", {area.Name}));
+    SetText(info, "BuildMoney", Text("Build_Money", {area.CalBuildBuildingMoney()}));
+    SetText(info, "BuildingName", building.BuildingName);
+    SetText(info, "BuildingDescribe", building.Describe);
+    SetText(info, "BuildingHarvest", RentPreview(unit, building, 1));
+    LightPips(info.Require("BuildingLevel"), 1, static_cast<int>(building.MaxLevel));
+    LoadBuildingPicture(card.Require<Image>("BuildingImg"), building.BuildingImgName);
     ButtonExtra::AddListenerOnlyOne(card.Require<Button>("BuildingBtn").onClick,
                                     Bind(this, &BuildingUI::OnBuildingClick, building.Tybe));
-    card.SetActive(true);
 }
 
 } // namespace landlux

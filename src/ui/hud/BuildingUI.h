@@ -28,7 +28,6 @@ public:
 private:
     void Fill(GameUnit& unit) override { InitBuildings(unit); }
     void Clear() override;
-    SceneObject& CardAt(int index);
     void FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building);
 
     Ref<ScrollSnap> _simple;

@@ -7,9 +7,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/PressBlocker.h"
 #include "presentation/AudioManager.h"
-#include "presentation/TextManager.h"
 #include "rules/GameUnitManager.h"
-#include "ui/UITools.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
@@ -72,7 +71,7 @@ std::string DecisionPanel::RentPreview(GameUnit& unit, const BuildingInventorySl
     const int rate = RateTerm(building.StoreNormalTimeRate);
     const int base = PercentOf(area.BaseConsume(), rate);
     const int extra = PercentOf(area.AfterUpgradeExtraConsume(building.Tybe, level), rate);
-    std::string text = TextManager::Instance->GetValue("Builded_Consume", {base, extra});
+    std::string text = Text("Builded_Consume", {base, extra});
 
     const int gain = SceneInventorySlot::GetGainOrLossRate(unit, building.Tybe);
     if (gain == 0)

@@ -17,9 +17,6 @@ enum class StateID : int;
 class DecisionPanel : public SubscribeBaseUI
 {
 public:
-    /// From a showing until its decision or its dismissal; for an NPC too, though nothing is drawn.
-    bool IsAwaitingDecision() const { return _shownFor != nullptr; }
-
     /// For a turn state that ends, or decides by itself: hides the panel if it still waits for this player.
     void Dismiss(const GameUnit& unit);
 
@@ -48,6 +45,8 @@ private:
     virtual void Clear() = 0;
 
     StateID _state;
+
+    /// From a showing until its decision or its dismissal; for an NPC too, though nothing is drawn.
     Ref<GameUnit> _shownFor;
     Tween _scaling;
 };

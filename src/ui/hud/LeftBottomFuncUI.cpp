@@ -39,13 +39,13 @@ GameUnit* Thrower()
 } // namespace
 
 LeftBottomFuncUI::LeftBottomFuncUI(SceneObject& root)
-    : SubscribeBaseUI(root), ThrowDiceBtn(root.Require<Button>("DiceBtn")),
-      _diceSeqAim(root.Require<UISequAnim>("DiceBtn")), _diceGlow(root.Require("DiceGlow")),
-      _areaBtn(WireButton("AreaBtn")), _bagBtn(WireButton("BagBtn")), _settingBtn(WireButton("SettingBtn")),
-      _autoBtn(WireButton("AutoBtn")), _spriteContainer(root.Require<SpriteContainer>("AutoBtn")),
-      _timer(root.Require<Label>("Timer")), _timerHelpBtn(WireButton("TimerHelpBtn")),
-      _gateSlider(root.Require<Image>("Gate/Slider")), _gateOpenMark(root.Require("Gate/OpenMark")),
-      _auctionBtn(WireButton("AuctionBtn")), _lotterySlider(root.Require<Image>("Lottery/Slider"))
+    : SubscribeBaseUI(root), ThrowDiceBtn(GetChild<Button>("DiceBtn")), _diceSeqAim(GetChild<UISequAnim>("DiceBtn")),
+      _diceGlow(GetChild("DiceGlow")), _areaBtn(WireButton("AreaBtn")), _bagBtn(WireButton("BagBtn")),
+      _settingBtn(WireButton("SettingBtn")), _autoBtn(WireButton("AutoBtn")),
+      _spriteContainer(GetChild<SpriteContainer>("AutoBtn")), _timer(GetChild<Label>("Timer")),
+      _timerHelpBtn(WireButton("TimerHelpBtn")), _gateSlider(GetChild<Image>("Gate/Slider")),
+      _gateOpenMark(GetChild("Gate/OpenMark")), _auctionBtn(WireButton("AuctionBtn")),
+      _lotterySlider(GetChild<Image>("Lottery/Slider"))
 {
     PlayDiceAnimator(true);
     ButtonExtra::AddListenerOnlyOne(ThrowDiceBtn->onClick, Bind(this, &LeftBottomFuncUI::OnThrowDiceBtnClick));

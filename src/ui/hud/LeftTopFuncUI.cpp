@@ -1,22 +1,21 @@
 #include "ui/hud/LeftTopFuncUI.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "foundation/GlobalEventManager.h"
-#include "presentation/TextManager.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
 
 LeftTopFuncUI::LeftTopFuncUI(SceneObject& root)
-    : SubscribeBaseUI(root), _stage(root.Require<Label>("Stage")), _stageProfit(root.Require<Label>("ProfitRate"))
+    : SubscribeBaseUI(root), _stage(GetChild<Label>("Stage")), _stageProfit(GetChild<Label>("ProfitRate"))
 {
     Instance = this;
 }
 
 void LeftTopFuncUI::SetStage(const std::string& stageKey)
 {
-    _stage->SetText(TextManager::Instance->GetValue(stageKey));
+    _stage->SetText(Text(stageKey));
     GlobalEventManager::Instance->CURR_STAGE_PROFIT_STEPS = 0;
 }
 

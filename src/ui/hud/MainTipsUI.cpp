@@ -3,8 +3,9 @@
 #include "data/SceneInventorySlot.h"
 #include "data/TimerInventory.h"
 #include "engine/ui/Label.h"
-#include "presentation/TextManager.h"
 #include "rules/player/GameUnit.h"
+#include "ui/Lists.h"
+#include "ui/Texts.h"
 #include "ui/hud/MainUI.h"
 
 #include <algorithm>
@@ -53,11 +54,6 @@ constexpr std::array<PlainLine, 25> PLAIN_LINES{{
     {Kind::CARD_EVENT, "CARD_EVENT", true},
     {Kind::CARD_EVENT_TRIGGER, "CARD_EVENT_TRIGGER", false},
 }};
-
-std::string Text(const std::string& key, const TextArgs& args = {})
-{
-    return TextManager::Instance->GetValue(key, args);
-}
 
 std::string NameOf(const GameUnit* unit)
 {
@@ -113,8 +109,8 @@ std::optional<std::string> ComposeItemUse(const GameUnit& user, const UIArgs& ar
 } // namespace
 
 MainTipsUI::MainTipsUI(SceneObject& root)
-    : SubscribeBaseUI(root), ActionTipsGrid(root.Require("ScrollView/Viewport/Content")),
-      ActionTipTran(root.Require("TipInfo")), MoneyColor(MainUI::Instance->MoneyColor),
+    : SubscribeBaseUI(root), ActionTipsGrid(GetChild("ScrollView/Viewport/Content")),
+      ActionTipTran(GetChild("TipInfo")), MoneyColor(MainUI::Instance->MoneyColor),
       UICityNameColor(MainUI::Instance->UICityNameColor)
 {
 }
@@ -189,7 +185,7 @@ std::optional<std::string> MainTipsUI::ComposeAboutPlayer(const GameUnit& unit, 
 SceneObject& MainTipsUI::TakeLine()
 {
     if (ActionTipInfos.size() < MAX_LINES)
-        return UITools::CloneEntry(*ActionTipTran, *ActionTipsGrid);
+        return CloneEntry(*ActionTipTran, *ActionTipsGrid);
     SceneObject& oldest = *ActionTipInfos.front();
     ActionTipInfos.pop_front();
     return oldest;

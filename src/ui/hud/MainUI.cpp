@@ -7,8 +7,9 @@
 #include "foundation/ButtonExtra.h"
 #include "presentation/CameraManager.h"
 #include "presentation/ColorManager.h"
-#include "presentation/TextManager.h"
 #include "rules/GameUnitManager.h"
+#include "ui/Lists.h"
+#include "ui/Texts.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ bool HasLastingBuff(const GameUnit& unit, AddOrReduceType kind)
 
 std::string PlayerNameText(const GameUnit& unit)
 {
-    return TextManager::Instance->GetValue("PlayerName", {unit.playerColor, unit.PlayerName});
+    return Text("PlayerName", {unit.playerColor, unit.PlayerName});
 }
 
 SceneObject& MainUI::InitPlayInfo(GameUnit& unit)
@@ -56,9 +57,8 @@ SceneObject& MainUI::InitPlayInfo(GameUnit& unit)
     card.SetName(std::to_string(unit.ActionIndex) + "P");
     ButtonExtra::AddListenerOnlyOne(card.Require<Button>().onClick,
                                     Bind(&unit, [this, &unit] { OnPlayerInfoClick(unit); }));
-    GetChild<Label>(card, "PlayerIndex").SetText(PlayerNameText(unit));
-    GetChild<Label>(card, "Money")
-        .SetText(TextManager::Instance->GetValue("UI_Player_Money", {MoneyColor, unit.CurrMoney}));
+    SetText(card, "PlayerIndex", PlayerNameText(unit));
+    SetText(card, "Money", Text("UI_Player_Money", {MoneyColor, unit.CurrMoney}));
     PlayerMoneys.try_emplace(unit.ActionIndex, card, unit);
     return card;
 }
@@ -66,7 +66,7 @@ SceneObject& MainUI::InitPlayInfo(GameUnit& unit)
 void MainUI::UpdatePlayerMoney(const GameUnit& unit, int changeMoney)
 {
     auto& card = PlayerMoneys.at(unit.ActionIndex);
-    card.MoneyTxt->SetText(TextManager::Instance->GetValue("UI_Player_Money", {MoneyColor, CashText(unit)}));
+    card.MoneyTxt->SetText(Text("UI_Player_Money", {MoneyColor, CashText(unit)}));
     card.ShowStanding();
     if (changeMoney != 0)
         card.FloatChange(changeMoney);

@@ -1,10 +1,12 @@
 #include "ui/hud/PlayerInfo.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rules/GameUnitManager.h"
-#include "ui/UITools.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 
 namespace landlux
 {
@@ -29,7 +31,7 @@ PlayerInfo::PlayerInfo(SceneObject& card, GameUnit& unit)
     ChangeMoneyTxt->Object().SetActive(false);
     card.Require("NpcMark").SetActive(!GameUnitManager::IsPlayer(&unit));
 
-    UITools::LoadPortrait(card.Require<Image>("Seat/Portrait"), unit);
+    LoadPortrait(card.Require<Image>("Seat/Portrait"), unit);
 }
 
 void PlayerInfo::HideAllBuffTips(bool hideStop, bool hideDouble)
@@ -44,21 +46,19 @@ void PlayerInfo::FloatChange(int changeMoney)
     ChangeMoneyTxt->SetText((isGain ? "+" : "") + std::to_string(changeMoney));
     ChangeMoneyTxt->SetColor(isGain ? GAIN_COLOR : LOSS_COLOR);
 
-    // A change that follows hard on another starts afresh, or it would be hidden with the first.
     SceneObject& label = ChangeMoneyTxt->Object();
-    const Vec3 rest{label.LocalPosition().x, CHANGE_REST_Y, label.LocalPosition().z};
-    const auto putAway = [&label, rest] {
-        label.SetLocalPosition(rest);
+    const Vec3 from = label.LocalPosition();
+    const auto putAway = [&label, from] {
+        label.SetLocalPosition({from.x, CHANGE_REST_Y, from.z});
         label.SetActive(false);
     };
-    _float.Complete();
     label.SetActive(true);
-    _float = Tweens::Get().LocalMove(label, rest + CHANGE_RISE, CHANGE_SECONDS).OnComplete(Bind(&label, putAway));
+    Tweens::Get().LocalMove(label, from + CHANGE_RISE, CHANGE_SECONDS).OnComplete(Bind(&label, putAway));
 }
 
 void PlayerInfo::ShowStanding()
 {
-    _card->Require<Image>("Seat").SetColor(Color::FromHex("#" + _unit->playerColor).value_or(Color{}));
+    _card->Require<Image>("Seat").SetColor(ColorOf(*_unit));
     _card->Require("TurnMark")
         .SetActive(_unit->ActionIndex == GameUnitManager::Instance->ActionPlayer && !_unit->IsBroken);
     _card->Require("OutMark").SetActive(_unit->IsBroken);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 
 namespace landlux
@@ -30,7 +29,6 @@ public:
 private:
     Ref<GameUnit> _unit;
     Ref<SceneObject> _card;
-    Tween _float;
 };
 
 } // namespace landlux

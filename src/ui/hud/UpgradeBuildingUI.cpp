@@ -3,9 +3,11 @@
 #include "data/BuildingInventory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "presentation/TextManager.h"
 #include "rules/board/SceneManager.h"
 #include "rules/player/GameUnit.h"
+#include "ui/Lists.h"
+#include "ui/Pictures.h"
+#include "ui/Texts.h"
 #include "ui/notices/TipsUI.h"
 
 namespace landlux
@@ -30,10 +32,10 @@ int UpgradeCost(const SceneInventorySlot& area)
 
 UpgradeBuildingUI::UpgradeBuildingUI(SceneObject& root)
     : DecisionPanel(root, StateID::UNIT_SID_BUILD_BUILDING), UpgradeBtn(WireButton("UpgradeBtn")),
-      GiveUpBtn(WireButton("GiveUpBtn")), CurrLevel(root.Require<Label>("UpgradeInfo/CurrLevel")),
-      NeedMoney(root.Require<Label>("UpgradeInfo/NeedMoney")), NextLevel(root.Require<Label>("UpgradeInfo/NextLevel")),
-      MyMoney(root.Require<Label>("MyMoney")), BuildingImage(root.Require<Image>("BuildingImage")),
-      Title(root.Require<Label>("Title")), Profit(root.Require<Label>("UpgradeInfo/Profit"))
+      GiveUpBtn(WireButton("GiveUpBtn")), CurrLevel(GetChild<Label>("UpgradeInfo/CurrLevel")),
+      NeedMoney(GetChild<Label>("UpgradeInfo/NeedMoney")), NextLevel(GetChild<Label>("UpgradeInfo/NextLevel")),
+      MyMoney(GetChild<Label>("MyMoney")), BuildingImage(GetChild<Image>("BuildingImage")),
+      Title(GetChild<Label>("Title")), Profit(GetChild<Label>("UpgradeInfo/Profit"))
 {
 }
 
@@ -59,11 +61,11 @@ void UpgradeBuildingUI::Fill(GameUnit& unit)
     if (!building)
         return;
     const int level = area.GetBuildingLevel();
-    UITools::LoadBuildingPicture(*BuildingImage, building->BuildingImgName);
+    LoadBuildingPicture(*BuildingImage, building->BuildingImgName);
     HideNextLevel(level >= TOP_LEVEL);
-    UITools::ShowFirstChildren(CurrLevel->Object().Child(0), level);
-    UITools::ShowFirstChildren(NextLevel->Object().Child(0), level + 1);
-    NeedMoney->SetText(TextManager::Instance->GetValue("UI_Upgrade_Building_Need_Money", {UpgradeCost(area)}));
+    ShowFirstChildren(CurrLevel->Object().Child(0), level);
+    ShowFirstChildren(NextLevel->Object().Child(0), level + 1);
+    NeedMoney->SetText(Text("UI_Upgrade_Building_Need_Money", {UpgradeCost(area)}));
     ShowCash(unit);
     Title->SetText(area.Name);
     Profit->SetText(RentPreview(unit, *building, level + 1));
@@ -71,14 +73,14 @@ void UpgradeBuildingUI::Fill(GameUnit& unit)
 
 void UpgradeBuildingUI::ShowCash(const GameUnit& unit)
 {
-    MyMoney->SetText(TextManager::Instance->GetValue("UI_Curr_My_Money", {unit.CurrMoney}));
+    MyMoney->SetText(Text("UI_Curr_My_Money", {unit.CurrMoney}));
 }
 
 void UpgradeBuildingUI::Clear()
 {
     for (const Ref<Label>& label : {NeedMoney, MyMoney, Title, Profit})
         label->SetText("");
-    UITools::ClearPicture(*BuildingImage);
+    ClearPicture(*BuildingImage);
 }
 
 void UpgradeBuildingUI::Upgrade()
@@ -88,7 +90,7 @@ void UpgradeBuildingUI::Upgrade()
         return;
     if (!unit->CheckEnoughMoney(UpgradeCost(*unit->LastArea)))
     {
-        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("UI_Tips_1"));
+        TipsUI::ShowFloatTips(Text("UI_Tips_1"));
         return;
     }
     unit->BuildBuildingInfo = BuildingOn(*unit->LastArea);

@@ -14,7 +14,7 @@ constexpr float FADE_SECONDS = 5;
 
 } // namespace
 
-void StageUI::ShowStageUI(const std::string& content, const Callback<>& callback)
+void StageUI::ShowStageUI(const std::string& content, const CommonCallback& callback)
 {
     const auto opened = [callback](FirstBaseUI& screen, const UIArgs&) { OnStageUIOpened(screen, callback); };
     UIManager::Instance->OpenUI(UINameEnum::StageUI, Unowned(opened), {content});
@@ -47,7 +47,7 @@ void StageUI::OnScreenDestroy()
     IS_SHOWING = false;
 }
 
-void StageUI::OnStageUIOpened(FirstBaseUI& screen, const Callback<>& callback)
+void StageUI::OnStageUIOpened(FirstBaseUI& screen, const CommonCallback& callback)
 {
     screen.SetUIAsFirstOrLast(UILayerEnum::Last);
     callback();

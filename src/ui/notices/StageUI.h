@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Callbacks.h"
 #include "ui/FirstBaseUI.h"
 
 namespace landlux
@@ -17,7 +18,7 @@ public:
     static inline bool IS_SHOWING = false;
 
     /// `callback` runs as soon as the banner has opened.
-    static void ShowStageUI(const std::string& content, const Callback<>& callback = nullptr);
+    static void ShowStageUI(const std::string& content, const CommonCallback& callback = nullptr);
 
     void InitComponents(const std::string& uiName, const UIArgs& args) override;
     void ShowUIContent(const UIArgs& args) override;
@@ -25,7 +26,7 @@ public:
     void OnScreenDestroy() override;
 
 private:
-    static void OnStageUIOpened(FirstBaseUI& screen, const Callback<>& callback);
+    static void OnStageUIOpened(FirstBaseUI& screen, const CommonCallback& callback);
     void OnTipsFadedIn();
 
     Ref<Label> _tipsTxt;

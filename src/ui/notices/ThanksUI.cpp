@@ -3,7 +3,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "presentation/TextManager.h"
+#include "ui/Lists.h"
+#include "ui/Texts.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ void ThanksUI::PlayThanksTxt(Vec3 start, Vec3 target)
         return;
     SceneObject& line = CloneEntry(*_itemPrefab, *_itemParent);
     line.SetLocalPosition(start);
-    line.Require<Label>().SetText(TextManager::Instance->GetValue(_txtKeyContainer[index]));
+    line.Require<Label>().SetText(Text(_txtKeyContainer[index]));
     Tweens::Get().LocalMove(line, target, ROLL_SECONDS).OnComplete(Bind(this, &ThanksUI::OnLineArrived, start, target));
 }
 

@@ -24,8 +24,7 @@ constexpr float WIDEST_FLOAT_TEXT = 1000;
 void TipsUI::ShowFloatTips(const std::string& content, const TipsCallback& callback, TextAlignment alignment,
                            float autoCloseTime)
 {
-    const bool floatIsShowing = Instance && Instance->_rise.IsRunning();
-    if (content.empty() || floatIsShowing)
+    if (content.empty() || _floatIsShowing || UIManager::Instance->IsLoading(UINameEnum::TipsUI))
         return;
     const auto opened = [notice = Notice{content, callback}, alignment, autoCloseTime](FirstBaseUI&, const UIArgs&) {
         OnFloatTipsOpened(notice, alignment, autoCloseTime);
@@ -61,8 +60,7 @@ void TipsUI::OnConstTipsOpened()
 
 void TipsUI::SetContent(const std::string& content, bool isConstTips, TextAlignment alignment, float autoCloseTime)
 {
-    _rise.Kill();
-    _floatTips->SetActive(!isConstTips);
+    EndRise();
     if (isConstTips)
     {
         _content->SetText(content);
@@ -76,6 +74,8 @@ void TipsUI::SetContent(const std::string& content, bool isConstTips, TextAlignm
 
 void TipsUI::StartRise(const std::string& content, TextAlignment alignment, float seconds)
 {
+    _floatIsShowing = true;
+    _floatTips->SetActive(true);
     _floatContent->SetText(content);
     _floatContent->SetAlignment(alignment);
     const float width = std::min(std::ceil(_floatContent->PreferredSize().x) + 1, WIDEST_FLOAT_TEXT);
@@ -85,9 +85,16 @@ void TipsUI::StartRise(const std::string& content, TextAlignment alignment, floa
     _rise = Tweens::Get().LocalMove(*_floatTips, RISE, seconds).OnComplete(Bind(this, &TipsUI::OnFloatTipsRisen));
 }
 
+void TipsUI::EndRise()
+{
+    _rise.Kill();
+    _floatTips->SetActive(false);
+    _floatIsShowing = false;
+}
+
 void TipsUI::OnFloatTipsRisen()
 {
-    _floatTips->SetActive(false);
+    EndRise();
     if (!_constTips->IsActive())
         OnCloseUINoDelay(false);
 }
@@ -107,8 +114,7 @@ void TipsUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*
 
 void TipsUI::ExistUI()
 {
-    _rise.Kill();
-    _floatTips->SetActive(false);
+    EndRise();
     _constTips->SetActive(false);
     for (const TipsCallback& callback : std::exchange(_callbacks, {}))
         callback({});
@@ -119,6 +125,12 @@ void TipsUI::OnClick(SceneObject& item)
     FirstBaseUI::OnClick(item);
     if (&item == &_confirmBtn->Object())
         OnCloseUIHandler(false);
+}
+
+void TipsUI::OnScreenDestroy()
+{
+    FirstBaseUI::OnScreenDestroy();
+    _floatIsShowing = false;
 }
 
 } // namespace landlux

@@ -16,7 +16,7 @@ public:
     static constexpr float FLOAT_SECONDS = 1.5F;
     static inline Ref<TipsUI> Instance;
 
-    /// Dropped while another float tip is showing. A confirm tip that is waiting stays.
+    /// Dropped while another float tip is showing or the screen is on its way. A confirm tip that is waiting stays.
     static void ShowFloatTips(const std::string& content, const TipsCallback& callback = nullptr,
                               TextAlignment alignment = TextAlignment::Center, float autoCloseTime = FLOAT_SECONDS);
     static void ShowConstTips(const std::string& content, const TipsCallback& callback = nullptr);
@@ -27,6 +27,7 @@ public:
     void ShowUIContent(const UIArgs& /*args*/) override {}
     void ExistUI() override;
     void OnClick(SceneObject& item) override;
+    void OnScreenDestroy() override;
 
 private:
     struct Notice
@@ -38,7 +39,10 @@ private:
     static void OnFloatTipsOpened(const Notice& notice, TextAlignment alignment, float autoCloseTime);
     static void OnConstTipsOpened();
     void StartRise(const std::string& content, TextAlignment alignment, float seconds);
+    void EndRise();
     void OnFloatTipsRisen();
+
+    static inline bool _floatIsShowing = false;
 
     /// Kept here, as the screen may be on its way for a float tip, and would drop a second opening.
     static inline std::optional<Notice> _dueConstTips;

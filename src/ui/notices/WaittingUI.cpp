@@ -13,7 +13,7 @@ constexpr float LONGEST_WAIT_SECONDS = 15;
 
 } // namespace
 
-void WaittingUI::ShowWaittingUI(const Callback<>& callback)
+void WaittingUI::ShowWaittingUI(const CommonCallback& callback)
 {
     const auto opened = [callback](FirstBaseUI&, const UIArgs&) { callback(); };
     UIManager::Instance->OpenUI(UINameEnum::WaittingUI, Unowned(opened));

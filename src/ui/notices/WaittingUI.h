@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Callbacks.h"
 #include "ui/FirstBaseUI.h"
 
 namespace landlux
@@ -14,7 +15,7 @@ public:
     static inline Ref<WaittingUI> Instance;
 
     /// `callback` runs as soon as the overlay has opened.
-    static void ShowWaittingUI(const Callback<>& callback = nullptr);
+    static void ShowWaittingUI(const CommonCallback& callback = nullptr);
     static void CloseWattingUI();
 
     void InitComponents(const std::string& uiName, const UIArgs& args) override;

@@ -13,9 +13,9 @@
 #include "foundation/ButtonExtra.h"
 #include "foundation/GlobalEventManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/TextManager.h"
 #include "rules/GameUnitManager.h"
 #include "rules/board/SceneManager.h"
+#include "ui/Texts.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -93,14 +93,12 @@ void GameInitSettingUI::WireChoices()
                                     Bind(this, [this](float value) { PlayerOrNpcCountChange(value, true); }));
     ButtonExtra::AddListenerOnlyOne(_npcSlider->onValueChanged,
                                     Bind(this, [this](float value) { PlayerOrNpcCountChange(value, false); }));
-    ButtonExtra::AddListenerOnlyOne(_buyThenBuild->onValueChanged, Bind(this, [this](bool isOn) {
-                                        OnToggleValueChanged(isOn, _buyThenBuild->Object());
-                                    }));
+    WireToggle(*_buyThenBuild, _buyThenBuild->Object());
 }
 
 void GameInitSettingUI::ShowUIContent(const UIArgs& /*args*/)
 {
-    _gameDesc->SetText(TextManager::Instance->GetValue("Game_Describe"));
+    _gameDesc->SetText(Text("Game_Describe"));
     _playerSlider->SetValue(1);
     _npcSlider->SetValue(1);
     PlayerOrNpcCountChange(1, true);

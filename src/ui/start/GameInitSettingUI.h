@@ -2,6 +2,7 @@
 
 #include "account/AccountKit.h"
 #include "ui/FirstBaseUI.h"
+#include "ui/Lists.h"
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include "foundation/ResourcePath.h"
 #include "presentation/TextFormat.h"
 #include "rules/board/SceneManager.h"
+#include "ui/Lists.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>

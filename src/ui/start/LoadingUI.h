@@ -10,6 +10,8 @@ class Image;
 class Label;
 class Slider;
 
+using DelayExecuteCallback = Callback<const UIArgs&>;
+
 /// The first screen. Its bar is a paced animation that slows to a crawl while the city pictures or the board are due.
 class LoadingUI : public FirstBaseUI
 {
@@ -24,6 +26,9 @@ public:
 
     /// `value` is from 0 to 1.
     void UpdateSlider(float value);
+
+    /// Only kept: the screen never runs it.
+    void SetDelayExecuteCallback(const DelayExecuteCallback& callback) { _delayExecuteCallback = callback; }
 
     void InitComponents(const std::string& uiName, const UIArgs& args) override;
     void ShowUIContent(const UIArgs& args) override;
@@ -43,6 +48,7 @@ private:
     Ref<SceneObject> scrollSnap;
     std::size_t _arrivedCityImgs = 0;
     bool _isFinishedLoadCityImg = false;
+    DelayExecuteCallback _delayExecuteCallback;
 };
 
 } // namespace landlux

@@ -150,6 +150,7 @@ TEST_F(AreaList, TakesNoBidForAnAuctionDecidedMeanwhile)
     Area(LISBON).MBuildingAuctionSlot.SetAuction(Player(3), 1);
     SettleAuction(Area(LISBON));
     OpenBy(Row(0) + "AuctionBtn", "AuctionUI");
+    EXPECT_NE(Text("AuctionUI/Content/City/CityName"), "Lisbon") << "a sold plot is not put on offer";
     CloseBy("AuctionUI", "Content/Offer/ConfirmBtn");
     EXPECT_FALSE(Area(LISBON).MBuildingAuctionSlot.OfferPlayer);
 }
