@@ -141,15 +141,12 @@ TEST_F(AuthoredContentTest, BuildingsAndPeriodsTellTheirRealRates)
         EXPECT_EQ(type.StoreNormalTimeRate < 1, onEntering);
 
         const int peak = RateTerm(type.RightTimeIncreaseRate + 1);
-        const std::string figure = Percent(onEntering ? peak : peak - 100);
+        const float peakOverShown = static_cast<float>(peak) / static_cast<float>(RateTerm(type.StoreNormalTimeRate));
+        const std::string figure = onEntering ? FormatText("{0:F1} times", {peakOverShown}) : Percent(peak - 100);
         for (const TimerInventorySlot* period : type.ChargeTimerContainer)
         {
             EXPECT_THAT(type.Describe, testing::AllOf(HasSubstr(period->Name), HasSubstr(figure)));
             EXPECT_THAT(period->Describe, HasSubstr(type.BuildingName + ": " + figure));
-        }
-        if (onEntering)
-        {
-            EXPECT_THAT(type.Describe, HasSubstr(Percent(RateTerm(type.StoreNormalTimeRate))));
         }
         if (IsFlowerOrCottonBase(type.Tybe))
         {

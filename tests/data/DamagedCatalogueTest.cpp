@@ -113,6 +113,17 @@ TEST(DamagedCatalogue, AModelNeedsTheChildrenThatTheRulesLookFor)
     }
 }
 
+TEST(DamagedCatalogue, TheBoardNeedsTheTemplatesOfItsPlots)
+{
+    for (const std::string name : {"CityNamePreafb", "Buildings/building_platform", "StepItems/move_platform"})
+    {
+        const std::string address = "Assets/Res/Models/Scenes/Landlux/" + name + ".prefab";
+        const TestAssets assets(TestAssets::Start::WithWholeGame);
+        assets.Replace("../manifest.txt", address + "\n", "");
+        EXPECT_THAT(ComplaintAbout(assets), HasSubstr("there is no asset " + address));
+    }
+}
+
 TEST(DamagedCatalogue, TheHourOfTheFrameThatEndsTheDayNeedsAPeriodToo)
 {
     const TestAssets assets(TestAssets::Start::WithWholeGame);
