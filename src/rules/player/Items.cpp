@@ -47,6 +47,20 @@ ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& t
     return ItemUse::Used;
 }
 
+void BuyItem(GameUnit& buyer, const ShopItemInventorySlot& item, int count)
+{
+    const int cost = item.SoldMoney * count;
+    buyer.UpgradeMoney(-cost);
+    buyer.ResourceInfo.ChangeConsume(cost);
+    buyer.ResourceInfo.AddItem(item, count);
+}
+
+void ShowPurchaseTip()
+{
+    TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Buy_Success"), nullptr, TextAlignment::Center,
+                          PURCHASE_TIP_SECONDS);
+}
+
 bool RestockItems(GameUnit& player)
 {
     bool bought = false;
@@ -55,22 +69,16 @@ bool RestockItems(GameUnit& player)
         const int lacking = PlayerResourceInfo::MOST_OF_ONE_ITEM - player.ResourceInfo.GetItemNum(item.ID);
         if (lacking <= 0)
             continue;
-        const int cost = item.SoldMoney * lacking;
-        if (!player.CheckEnoughMoney(cost))
+        if (!player.CheckEnoughMoney(item.SoldMoney * lacking))
         {
             TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Not_Enough_Money"));
             return false;
         }
-        player.UpgradeMoney(-cost);
-        player.ResourceInfo.ChangeConsume(cost);
-        player.ResourceInfo.AddItem(item, lacking);
+        BuyItem(player, item, lacking);
         bought = true;
     }
     if (bought)
-    {
-        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Buy_Success"), nullptr, TextAlignment::Center,
-                              PURCHASE_TIP_SECONDS);
-    }
+        ShowPurchaseTip();
     return true;
 }
 

@@ -19,6 +19,10 @@ enum class ItemUse
 /// who sends itself), the taking of the item, and for range `All` the line in the log. A refused use changes nothing.
 ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& target);
 
+/// The caller has seen to it that the buyer can pay, and has room in its bag.
+void BuyItem(GameUnit& buyer, const ShopItemInventorySlot& item, int count);
+void ShowPurchaseTip();
+
 /// An automatic player tops up every item in the shop's order. False when its money ran out on the way.
 bool RestockItems(GameUnit& player);
 

@@ -3,7 +3,7 @@
 #include "data/ShopItemInventory.h"
 #include "engine/ui/Button.h"
 #include "foundation/ButtonExtra.h"
-#include "rules/player/GameUnit.h"
+#include "rules/player/Items.h"
 #include "ui/Texts.h"
 #include "ui/dialogs/CurrentPlayer.h"
 #include "ui/notices/TipsUI.h"
@@ -12,13 +12,6 @@
 
 namespace landlux
 {
-
-namespace
-{
-
-constexpr float SUCCESS_TIP_SECONDS = 1;
-
-} // namespace
 
 int ShopUI::GetCanBuyCount(int currCount)
 {
@@ -59,11 +52,9 @@ void ShopUI::OnBuyItemClick(const ShopItemInventorySlot* item, const Ref<SceneOb
         return;
     }
 
-    buyer.UpgradeMoney(-item->SoldMoney);
-    buyer.ResourceInfo.ChangeConsume(item->SoldMoney);
-    buyer.ResourceInfo.AddItem(*item, 1);
+    BuyItem(buyer, *item, 1);
     ShowCanBuyCount(*row, *item);
-    TipsUI::ShowFloatTips(Text("Buy_Success"), nullptr, TextAlignment::Center, SUCCESS_TIP_SECONDS);
+    ShowPurchaseTip();
 }
 
 } // namespace landlux
