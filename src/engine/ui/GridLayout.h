@@ -22,7 +22,6 @@ public:
     Constraint GetConstraint() const { return _constraint; }
     int ConstraintCount() const { return _count; }
     Vec2 CellSize() const { return _cell; }
-    void SetCellSize(Vec2 size) { _cell = size; }
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing) { _spacing = spacing; }
 

@@ -49,7 +49,6 @@ void Image::Read(Fields& fields)
     fields.Read("color", _color);
     fields.Read("aspect", _aspect);
     fields.Read("corner", _corner);
-    fields.Read("hollow", _hollow);
     fields.Read("round", _round);
     fields.Read("lip", _lip);
     fields.Read("shadow", _shadow);
@@ -85,8 +84,7 @@ void Image::DrawSliced(const Painter& painter, const Rect& rect) const
     AddRim(painter, face, corner, _color, _sprite.get(), 3);
 
     // Most of a card's pixels lie here, and without a GPU they are much cheaper without a texture.
-    if (!_hollow)
-        painter.Add(face.Inset(Vec4(corner)), _color, {});
+    painter.Add(face.Inset(Vec4(corner)), _color, {});
 }
 
 void Image::DrawWhole(const Painter& painter, const Rect& rect) const

@@ -16,7 +16,7 @@ class Painter;
 /// - "aspect": "stretch" (default); "fit" shows the whole picture; "cover" crops it. The last two draw nothing until
 ///   they have a sprite.
 /// - "corner": nine-slices the sprite, whose quarters become corners of this size (at most half the shorter side), so
-///   that Shapes/Round.png makes any rounded rectangle or disc. The middle is the plain colour, unless "hollow".
+///   that Shapes/Round.png makes any rounded rectangle or disc. The middle is the plain colour.
 /// - "round": cuts the corners of a picture that is not sliced to this radius.
 /// - "lip": the height of a darker lower edge of a sliced shape. "shadow": the width of a soft shadow round
 /// it.
@@ -58,7 +58,6 @@ private:
     float _lip = 0;
     float _shadow = 0;
     float _fill = 1;
-    bool _hollow = false;
     bool _blocksPresses = false;
 };
 

@@ -58,7 +58,6 @@ void RectTransform::Read(Fields& fields)
     fields.Read("margins", _margins);
     fields.Read("fit", _fit);
     fields.Read("ignoreLayout", _ignoreLayout);
-    fields.Read("clip", _clip);
 }
 
 Vec2 RectTransform::Fitted(Vec2 size) const

@@ -20,7 +20,7 @@ class ScrollView;
 /// - "size": [width, height], for the axes that are not stretched, and for a child of a `ListLayout`.
 /// - "margins": [left, top, right, bottom] or one number, for the stretched axes; negative ones reach outside.
 /// - "fit": "none", "width", "height" or "both": grows beyond that size to hold its `Label`'s text or its layout.
-/// - "ignoreLayout": true keeps to its anchor inside a layout. "clip": true cuts off what its children draw outside.
+/// - "ignoreLayout": true keeps to its anchor inside a layout.
 class RectTransform : public Component
 {
 public:

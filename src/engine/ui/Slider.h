@@ -22,7 +22,6 @@ public:
     /// Held within the range. A change notifies, whether a press or code makes it.
     void SetValue(float value);
 
-    float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
 
     /// Never below the minimum. A value above it comes down, and that notifies.

@@ -129,8 +129,10 @@ TEST_F(WidgetDrawing, LabelsOutsideTheCanvasStandInTheWorld)
 
 TEST_F(WidgetDrawing, ParticlesComeOverLaterWidgetsAndAreNotClipped)
 {
-    Show(R"({ "RectTransform": { "size": 1, "clip": true }, "children": [{ "ParticleSystem": {
-              "sprite": "Textures/UI/Shapes/Round.png", "glow": true, "playOnCreate": true, "count": 3 } }] },
+    Show(R"({ "RectTransform": { "size": 1 }, "ScrollView": {}, "children": [
+              { "name": "Viewport", "RectTransform": { "size": 1 }, "children": [
+                { "name": "Content", "RectTransform": { "size": 1 }, "children": [{ "ParticleSystem": {
+                  "sprite": "Textures/UI/Shapes/Round.png", "glow": true, "playOnCreate": true, "count": 3 } }] }] }] },
             { "Image": {} })");
     RunFrames(3);
     const QuadStyle last = Drawn().batches.back().style;
