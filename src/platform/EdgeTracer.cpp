@@ -10,7 +10,7 @@ namespace
 {
 
 /// Neighbours that differ by no more than this in every channel have no edge between them.
-constexpr std::uint8_t FAINTEST_EDGE = 11;
+constexpr std::uint8_t FAINTEST_EDGE = 15;
 
 /// Most of a picture is flat, so it is searched for edges a block of pixels at a time.
 constexpr int BLOCK_PIXELS = 4;
@@ -58,17 +58,14 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, std::uint32_t share)
 
 } // namespace
 
-void EdgeTracer::TraceRows(std::span<const std::uint32_t> pixels, int width, int firstRow, int endRow)
+void EdgeTracer::SmoothRows(std::span<std::uint32_t> pixels, int width, int firstRow, int endRow)
 {
     _pixels = pixels.data();
     _blends.clear();
     _tracedTo.assign(static_cast<std::size_t>(width), 0);
     for (int y = firstRow; y < endRow; ++y)
         ScanRow(y, width, endRow);
-}
 
-void EdgeTracer::Apply(std::span<std::uint32_t> pixels) const
-{
     for (const Blend& blend : _blends)
     {
         std::uint32_t& pixel = pixels[static_cast<std::size_t>(blend.pixel)];

@@ -7,16 +7,13 @@
 namespace landlux
 {
 
-/// Takes each stair-step in some rows of a picture for a piece of a slanting line, and gives the pixels along it the
-/// share of their neighbour's colour that such a line would cover. Each has cache lines of its own, for its thread.
-class alignas(64) EdgeTracer
+/// Takes each stair-step in a picture for a piece of a slanting line, and gives the pixels along it the share of their
+/// neighbour's colour that such a line would cover.
+class EdgeTracer
 {
 public:
-    /// Only reads: those rows, and one more on either side.
-    void TraceRows(std::span<const std::uint32_t> pixels, int width, int firstRow, int endRow);
-
-    /// Blends what the last trace found.
-    void Apply(std::span<std::uint32_t> pixels) const;
+    /// Touches those rows, and one more on either side.
+    void SmoothRows(std::span<std::uint32_t> pixels, int width, int firstRow, int endRow);
 
 private:
     /// The border between two neighbouring rows, or columns, from one pixel onwards. All but `room` are indices and

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 #include <array>
+#include <optional>
 
 namespace landlux
 {
@@ -11,14 +12,18 @@ namespace landlux
 class Frustum
 {
 public:
-    explicit Frustum(const Mat4& toClip);
+    /// Whatever lies wholly behind `covered`, a rectangle in clip space, counts as unseen.
+    Frustum(const Mat4& toClip, const Rect& covered);
 
     /// May say yes for a box that just misses a corner.
     bool Sees(const Bounds& box) const;
 
 private:
-    /// The sides and the near plane, facing inwards.
-    std::array<Vec4, 5> _planes;
+    /// Facing inwards.
+    using Sides = std::array<Vec4, 4>;
+
+    Sides _window;
+    std::optional<Sides> _cover;
 };
 
 } // namespace landlux

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ranges>
 
 namespace landlux
 {
@@ -29,6 +30,11 @@ void DrawRange(IndexRange range)
 
 } // namespace
 
+Bounds Union(const Bounds& first, const Bounds& second)
+{
+    return {glm::min(first.min, second.min), glm::max(first.max, second.max)};
+}
+
 GpuMesh::GpuMesh(const Mesh& mesh) : _box(mesh.bounds)
 {
     glBindVertexArray(_layout);
@@ -39,6 +45,17 @@ GpuMesh::GpuMesh(const Mesh& mesh) : _box(mesh.bounds)
     DescribeAttribute<MeshVertex>(2, 3, offsetof(MeshVertex, color));
     for (const IndexRange slot : mesh.slots)
         _slots.push_back(Cut(mesh, slot));
+}
+
+std::optional<Bounds> GpuMesh::BoxInView(const Frustum& frustum) const
+{
+    std::optional<Bounds> box;
+    for (const Stretch& stretch : _slots | std::views::join)
+    {
+        if (frustum.Sees(stretch.box))
+            box = Union(box.value_or(stretch.box), stretch.box);
+    }
+    return box;
 }
 
 void GpuMesh::DrawSlot(std::size_t slot, const Frustum& frustum) const
@@ -66,7 +83,7 @@ std::vector<GpuMesh::Stretch> GpuMesh::Cut(const Mesh& mesh, IndexRange slot)
             stretches.push_back({{slot.first + done, 0}, {point, point}});
         Stretch& stretch = stretches.back();
         ++stretch.indices.count;
-        stretch.box = {glm::min(stretch.box.min, point), glm::max(stretch.box.max, point)};
+        stretch.box = Union(stretch.box, {point, point});
     }
     return stretches;
 }

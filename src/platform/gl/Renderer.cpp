@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawing.h"
+#include "platform/gl/Overdraw.h"
 #include "platform/gl/Sky.h"
 #include "platform/gl/Viewpoint.h"
 
@@ -32,6 +33,12 @@ float AspectOf(WindowSize size)
     return static_cast<float>(size.width) / static_cast<float>(size.height);
 }
 
+/// The canvas is flat: whatever depth a corner has is dropped.
+Mat4 PixelsToClip(WindowSize size)
+{
+    return ComposeMatrix({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / Vec2(size.width, size.height), 0));
+}
+
 void Clear(Color color)
 {
     glClearColor(color.r, color.g, color.b, 1);
@@ -55,13 +62,14 @@ Renderer::Renderer()
 void Renderer::Draw(WindowSize size)
 {
     const Lighting lighting = Environment::Current();
+    const Rect covered = PrepareCanvas(size);
     glViewport(0, 0, size.width, size.height);
     Clear(lighting.skyHorizon);
     if (const Camera* camera = Camera::Main())
-        DrawWorld(*camera, lighting, size);
+        DrawWorld(*camera, lighting, size, covered);
     else
         DrawSky({Mat4(1), glm::perspective(glm::radians(SKY_FIELD_OF_VIEW), AspectOf(size), 1.0F, 2.0F)}, lighting);
-    DrawCanvas(size);
+    _quadPass.Draw(_canvas, PixelsToClip(size));
 }
 
 Bitmap Renderer::ReadPixels(WindowSize size)
@@ -77,14 +85,17 @@ Bitmap Renderer::ReadPixels(WindowSize size)
     return picture;
 }
 
-void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size)
+void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered)
 {
     const Mat4 view = camera.ViewMatrix();
-    const Viewpoint viewpoint{glm::inverse(view), camera.ProjectionMatrix(AspectOf(size)) * view};
+    const Viewpoint viewpoint{glm::inverse(view), camera.ProjectionMatrix(AspectOf(size)) * view, covered};
     const std::vector<PlacedMesh>& meshes = _meshes.Gather(viewpoint.Eye());
 
     glEnable(GL_DEPTH_TEST);
     _meshPass.Draw(meshes, viewpoint, lighting);
+
+    // A software renderer fills in the meshes on its other threads while this one sets up the shadows.
+    glFlush();
     _shadowPass.Draw(meshes, viewpoint, lighting);
     DrawSky(viewpoint, lighting);
     if (_smoothingPass)
@@ -112,14 +123,12 @@ void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRot
     _quadPass.Draw(_quads, viewpoint.worldToClip);
 }
 
-void Renderer::DrawCanvas(WindowSize size)
+Rect Renderer::PrepareCanvas(WindowSize size)
 {
     _quads.Clear();
+    _canvas.Clear();
     DrawCanvases(_quads);
-
-    // The canvas is flat: whatever depth a corner has is dropped.
-    const Vec3 pixel(2.0F / Vec2(size.width, size.height), 0);
-    _quadPass.Draw(_quads, ComposeMatrix({-1, -1, 0}, NO_ROTATION, pixel));
+    return RemoveOverdraw(_quads, {Vec2(0), Vec2(size.width, size.height)}, _canvas).Transformed(PixelsToClip(size));
 }
 
 } // namespace landlux

@@ -11,6 +11,7 @@ namespace landlux
 {
 
 class Camera;
+struct Rect;
 
 /// Draws the scene into the window's back buffer: meshes, shadows, sky, world labels, particles, canvas.
 /// Between passes blending is on, and culling and depth writes are off.
@@ -25,10 +26,11 @@ public:
     static Bitmap ReadPixels(WindowSize size);
 
 private:
-    void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size);
+    /// Gives the largest part of clip space that the canvas will hide.
+    Rect PrepareCanvas(WindowSize size);
+    void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered);
     void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting);
     void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation);
-    void DrawCanvas(WindowSize size);
 
     MeshList _meshes;
     MeshPass _meshPass;
@@ -36,6 +38,7 @@ private:
     std::optional<SmoothingPass> _smoothingPass;
     QuadPass _quadPass;
     QuadList _quads;
+    QuadList _canvas;
 };
 
 } // namespace landlux

@@ -39,7 +39,15 @@ void main()
 /// A surface that lies at most this far above a shadow's plane, or this far below it, receives the shadow.
 constexpr float REACH_ABOVE = 0.03F;
 constexpr float REACH_BELOW = 0.08F;
+
+/// The marks are made lower than the shadows are drawn, so from the side they seem shifted.
+constexpr float PATCH_MARGIN = 0.25F;
 constexpr GLint HIGHEST_MARK = 255;
+
+float GroundArea(const Bounds& box)
+{
+    return (box.max.x - box.min.x) * (box.max.z - box.min.z);
+}
 
 Mat4 Raise(float height)
 {
@@ -59,16 +67,11 @@ ShadowPass::ShadowPass() : _shader(VERTEX_SHADER, FRAGMENT_SHADER)
 
 void ShadowPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewpoint, const Lighting& lighting) const
 {
-    const Frustum frustum(viewpoint.worldToClip);
     std::vector<Shadow> shadows;
     for (const PlacedMesh& placed : meshes)
     {
-        const std::optional<float> height = placed.renderer->ShadowHeight();
-        if (!height || *height >= viewpoint.Eye().y)
-            continue;
-        const Shadow shadow = Cast(placed, *height, lighting.sunDirection);
-        if (frustum.Sees(shadow.box))
-            shadows.push_back(shadow);
+        if (const std::optional<Shadow> shadow = Cast(placed, viewpoint, lighting.sunDirection))
+            shadows.push_back(*shadow);
     }
     std::ranges::sort(shadows, {}, &Shadow::height);
 
@@ -88,19 +91,44 @@ void ShadowPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewp
     glDisable(GL_STENCIL_TEST);
 }
 
-ShadowPass::Shadow ShadowPass::Cast(const PlacedMesh& caster, float height, Vec3 sunDirection)
+std::optional<ShadowPass::Shadow> ShadowPass::Cast(const PlacedMesh& caster, const Viewpoint& viewpoint,
+                                                   Vec3 sunDirection)
 {
+    const std::optional<float> height = caster.renderer->ShadowHeight();
+    if (!height || *height >= viewpoint.Eye().y)
+        return std::nullopt;
+
     const Vec3 slide = sunDirection / sunDirection.y;
     Mat4 ontoPlane(1);
     ontoPlane[1] = Vec4(WORLD_UP - slide, 0);
-    ontoPlane[3] = Vec4(slide * height, 1);
+    ontoPlane[3] = Vec4(slide * *height, 1);
     const Mat4 flatten = ontoPlane * caster.toWorld;
+    const std::optional<Bounds> box = caster.mesh->BoxInView({viewpoint.worldToClip * flatten, viewpoint.covered});
+    if (!box)
+        return std::nullopt;
 
-    const Bounds& box = caster.mesh->Box();
-    const Vec3 centre = flatten * Vec4((box.min + box.max) / 2.0F, 1);
-    const Vec3 half = (box.max - box.min) / 2.0F;
+    const Vec3 centre = flatten * Vec4((box->min + box->max) / 2.0F, 1);
+    const Vec3 half = (box->max - box->min) / 2.0F;
     const Vec3 reach = glm::abs(flatten[0]) * half.x + glm::abs(flatten[1]) * half.y + glm::abs(flatten[2]) * half.z;
-    return {&caster, height, flatten, {centre - reach, centre + reach}};
+    const Vec3 margin(PATCH_MARGIN, 0, PATCH_MARGIN);
+    return Shadow{&caster, *height, flatten, {centre - reach - margin, centre + reach + margin}};
+}
+
+std::vector<Bounds> ShadowPass::Patches(std::span<const Shadow> shadows)
+{
+    std::vector<Bounds> patches;
+    for (const Shadow& shadow : shadows)
+    {
+        Bounds patch = shadow.box;
+        std::erase_if(patches, [&](const Bounds& other) {
+            const bool merges = GroundArea(Union(patch, other)) <= GroundArea(patch) + GroundArea(other);
+            if (merges)
+                patch = Union(patch, other);
+            return merges;
+        });
+        patches.push_back(patch);
+    }
+    return patches;
 }
 
 void ShadowPass::MarkGround(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const
@@ -111,9 +139,9 @@ void ShadowPass::MarkGround(std::span<const Shadow> shadows, const Viewpoint& vi
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glBindVertexArray(_squareLayout);
     _shader.Set("sinking", Vec4(0));
-    for (const Shadow& shadow : shadows)
+    for (const Bounds& patch : Patches(shadows))
     {
-        const Mat4 cover = ComposeMatrix(shadow.box.min, NO_ROTATION, shadow.box.max - shadow.box.min);
+        const Mat4 cover = ComposeMatrix(patch.min, NO_ROTATION, patch.max - patch.min);
         _shader.Set("toClip", viewpoint.worldToClip * Raise(-REACH_BELOW) * cover);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
@@ -131,7 +159,7 @@ void ShadowPass::Darken(std::span<const Shadow> shadows, const Viewpoint& viewpo
     for (const Shadow& shadow : shadows)
     {
         const Mat4 toClip = viewpoint.worldToClip * Raise(REACH_ABOVE) * shadow.flatten;
-        const Frustum frustum(toClip);
+        const Frustum frustum(toClip, viewpoint.covered);
         _shader.Set("toClip", toClip);
         _shader.Set("heightAbovePlane",
                     glm::transpose(Raise(-shadow.height - REACH_ABOVE) * shadow.caster->toWorld)[1]);

@@ -3,7 +3,9 @@
 #include "platform/gl/GlObject.h"
 #include "platform/gl/Shader.h"
 
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace landlux
 {
@@ -31,11 +33,15 @@ private:
         /// From the caster's space to the plane.
         Mat4 flatten;
 
-        /// Of the flattened caster, in the world.
+        /// Round the part that is in view, in the world.
         Bounds box;
     };
 
-    static Shadow Cast(const PlacedMesh& caster, float height, Vec3 sunDirection);
+    /// Nothing when the mesh casts none that is in view.
+    static std::optional<Shadow> Cast(const PlacedMesh& caster, const Viewpoint& viewpoint, Vec3 sunDirection);
+
+    /// Boxes that between them hold all the shadows, and overlap little.
+    static std::vector<Bounds> Patches(std::span<const Shadow> shadows);
 
     /// Marks the pixels round the shadows at which something stands at least as high as their plane.
     void MarkGround(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace landlux
 {
@@ -10,6 +10,9 @@ struct Viewpoint
 {
     Mat4 cameraToWorld{1};
     Mat4 worldToClip{1};
+
+    /// A part of clip space that the canvas hides.
+    Rect covered;
 
     Vec3 Eye() const { return cameraToWorld[3]; }
 };
