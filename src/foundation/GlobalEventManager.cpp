@@ -96,6 +96,7 @@ void GlobalEventManager::Read(Fields& fields)
 void GlobalEventManager::InitRules()
 {
     Instance = this;
+    TRIGGER_CARD = 0;
     MGlobalInventory->InitDicContainer();
     InitTotalHourPerDay();
     InitBuyThenBuild();
@@ -116,6 +117,11 @@ void GlobalEventManager::InitBuyThenBuild()
 void GlobalEventManager::ResetRules()
 {
     MGlobalInventory->Clear();
+    MCurrStageType = StageType::Default;
+    CURR_STAGE_PROFIT_STEPS = 0;
+    TRIGGER_CARD = 0;
+    STAGE_2_ADD_PROFIT_RATE = STAGE_2_FIRST_PROFIT_RATE;
+    STAGE_3_ADD_PROFIT_RATE = STAGE_3_FIRST_PROFIT_RATE;
 }
 
 } // namespace landlux

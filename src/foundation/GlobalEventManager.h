@@ -98,8 +98,10 @@ public:
     StageType MCurrStageType = StageType::Default;
 
     // Surcharges on rent, in percent. The present stage's rises by one every `ADD_STAGE_PROFIT_STEPS` hops.
-    int STAGE_2_ADD_PROFIT_RATE = 5;
-    int STAGE_3_ADD_PROFIT_RATE = 25;
+    static constexpr int STAGE_2_FIRST_PROFIT_RATE = 5;
+    static constexpr int STAGE_3_FIRST_PROFIT_RATE = 25;
+    int STAGE_2_ADD_PROFIT_RATE = STAGE_2_FIRST_PROFIT_RATE;
+    int STAGE_3_ADD_PROFIT_RATE = STAGE_3_FIRST_PROFIT_RATE;
     int ADD_STAGE_PROFIT_STEPS = 90;
     int CURR_STAGE_PROFIT_STEPS = 0;
 
