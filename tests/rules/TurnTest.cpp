@@ -240,6 +240,22 @@ TEST_F(TurnTest, ABankruptSeatIsParkedSkippedAndItsPlotsAuctioned)
     EXPECT_FALSE(Area(9).IsMortgaged());
 }
 
+TEST_F(TurnTest, APlayerRuinedInMidHopDropsOutOfIt)
+{
+    Begin();
+    const SceneObject& label = *Area(6).CityNamePrefabIns;
+    Throw(1, 4, 3);
+    RunUntil([&label] { return label.IsActive(); }, "the second hop");
+    RunSeconds(0.5F);
+    Ruin(1);
+    RunFrames(1);
+
+    EXPECT_FALSE(label.IsActive()) << "its name goes as the hop ends";
+    EXPECT_TRUE(IsIn(1, UNIT_SID_BROKEN));
+    EXPECT_THAT(handedTo, ElementsAre(2));
+    EXPECT_EQ(Player(1).LastArea->ID, 6);
+}
+
 TEST_F(TurnTest, TheLastSeatInTheGameWins)
 {
     Begin(2, 0);

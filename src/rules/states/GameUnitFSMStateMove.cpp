@@ -51,8 +51,10 @@ void GameUnitFSMStateMove::Enter()
 {
     _unit.DespawnMoveEffect();
     CameraManager::Instance->setCinemaPriority(_unit.VCamName, true);
+    if (_unit.CheckDiceNumberFail)
+        return;
     _cinemaAimTime = 0;
-    if (_unit.CheckDiceNumberFail || _unit.m_diceNumber <= 0)
+    if (_unit.m_diceNumber <= 0)
         return;
 
     LogAction(&_unit, TipsActionType::Move);
@@ -172,8 +174,15 @@ void GameUnitFSMStateMove::EnterArea(SceneInventorySlot& area)
 
 void GameUnitFSMStateMove::OnHopStep(const Hop& hop, float progress)
 {
-    // A stop buff can end the move in mid-air; the piece may be parked or sent home before the hop is over.
-    if (!_unit.IsBroken && _unit.LastArea == hop.slot && _unit.GetCurrStateID() != StateID::UNIT_SID_WIN)
+    // A player ruined in mid-air, when a money shortfall closes, drops out of the hop where it is.
+    if (_unit.IsBroken)
+    {
+        _stepCompleted = false;
+        hop.slot->CityNamePrefabIns->SetActive(false);
+        return;
+    }
+    // A stop buff can end the move in mid-air; the piece may be sent home or win before the hop is over.
+    if (_unit.LastArea == hop.slot && _unit.GetCurrStateID() != StateID::UNIT_SID_WIN)
         _unit.SetPos(UtilTools::Parabola(hop.currPos, hop.targetPos, HOP_HEIGHT, progress));
 }
 

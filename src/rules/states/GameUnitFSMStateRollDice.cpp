@@ -77,11 +77,13 @@ void GameUnitFSMStateRollDice::Update(float deltaTime)
 {
     _unit.DownAnUp();
     _startTime += deltaTime;
-    if (_startTime < GameUnit::CameraMoveTime || _startTime >= GameUnit::CameraMoveTime + SPIN_SECONDS)
+    if (_startTime < GameUnit::CameraMoveTime)
         return;
 
     if (!std::exchange(isPlaySound, true))
         AudioManager::Instance->PlayDiceSound(AudioTargetType::C_Roll_Dice, true, true);
+    if (_startTime >= GameUnit::CameraMoveTime + SPIN_SECONDS)
+        return;
     StartRoll();
     _startRollDice = true;
 }
