@@ -129,6 +129,11 @@ void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, const UIOpenCallback& 
     FirstBaseUI& screen = InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, args);
     AssetLoader::Get().Release(prefab);
     callback(screen, args);
+
+    // Only now, so that an opening asked for while the screen builds or calls back is dropped like any other during
+    // the fetch. The callback may have destroyed the screen already, and even begun to fetch it again.
+    if (slot->MStatus == UILoadStatus::Loading && slot->UIPrefabIns)
+        slot->MStatus = UILoadStatus::Loaded;
 }
 
 FirstBaseUI& UIInventory::InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale,
@@ -139,7 +144,6 @@ FirstBaseUI& UIInventory::InstantiateUI(const Prefab& prefab, const std::string&
 
     UIInventorySlot& slot = *DicContainer.at(key);
     slot.UIPrefabIns = root;
-    slot.MStatus = UILoadStatus::Loaded;
     slot.IsShown = true;
     Raise(slot, isNeedScale);
 

@@ -39,7 +39,12 @@ TEST_F(UIManagerTest, AnOpeningDuringTheFetchIsDroppedWithItsCallback)
 {
     int first = 0;
     int second = 0;
-    EXPECT_EQ(Screens().OpenUI(UINameEnum::ThanksUI, Count(first)), nullptr);
+    int fromFirstCallback = 0;
+    const auto openAgain = Unowned([&](FirstBaseUI&, const UIArgs&) {
+        ++first;
+        Screens().OpenUI(UINameEnum::ThanksUI, Count(fromFirstCallback));
+    });
+    EXPECT_EQ(Screens().OpenUI(UINameEnum::ThanksUI, openAgain), nullptr);
     EXPECT_TRUE(Screens().IsLoading(UINameEnum::ThanksUI));
     Screens().OpenUI(UINameEnum::ThanksUI, Count(second));
     const int screensBefore = Screens().UIParent->ChildCount();
@@ -47,6 +52,7 @@ TEST_F(UIManagerTest, AnOpeningDuringTheFetchIsDroppedWithItsCallback)
 
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
+    EXPECT_EQ(fromFirstCallback, 0);
     EXPECT_EQ(Screens().UIParent->ChildCount(), screensBefore + 1);
 }
 
