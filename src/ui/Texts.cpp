@@ -10,7 +10,8 @@ namespace landlux
 
 std::string Text(const std::string& key)
 {
-    return TextManager::Instance->GetValue(key);
+    // Formatted like any other, so that a doubled brace comes out single.
+    return TextManager::Instance->GetValue(key, {});
 }
 
 std::string Text(const std::string& key, const TextArgs& args)

@@ -4,6 +4,7 @@
 #include "presentation/ColorManager.h"
 #include "presentation/TextFormat.h"
 #include "presentation/TextManager.h"
+#include "ui/Texts.h"
 
 #include <limits>
 
@@ -65,6 +66,19 @@ TEST_F(WordingTest, FindsTextsAndColoursAndFallsBackQuietly)
     EXPECT_EQ(colors.GetColorHexWithSharp("Money"), "#" + colors.GetColor("Money").ToHex());
     EXPECT_EQ(colors.GetColorHexWithSharp("NoSuchColour"), "#FFFFFFFF");
     EXPECT_EQ(colors.GetColor("NoSuchColour"), Color{});
+    EXPECT_EQ(WarningCount(), 0);
+}
+
+TEST_F(WordingTest, AScreenTextIsFormattedEvenWithoutArguments)
+{
+    RunUntil([] { return TextManager::Instance != nullptr; }, "the managers");
+    const TextInventorySlot braces{.Key = "Test_Braces", .Value = "{{Pip}} pays", .Describe = ""};
+    auto& dictionary = TextManager::Instance->MTextInventory->DicContainer;
+    dictionary.emplace(braces.Key, &braces);
+
+    EXPECT_EQ(TextManager::Instance->GetValue(braces.Key), "{{Pip}} pays");
+    EXPECT_EQ(landlux::Text(braces.Key), "{Pip} pays");
+    dictionary.erase(braces.Key);
     EXPECT_EQ(WarningCount(), 0);
 }
 
