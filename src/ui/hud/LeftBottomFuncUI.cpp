@@ -57,9 +57,10 @@ void LeftBottomFuncUI::OnThrowDiceBtnClick()
     GameUnit* thrower = Thrower();
     if (!thrower)
         return;
-    UITools::PlayClickFeedback(ThrowDiceBtn->Object(), DICE_HIT_EFFECT_SCALE);
+    UITools::PlayHitEffect(ThrowDiceBtn->Object(), DICE_HIT_EFFECT_SCALE);
     thrower->ThrowDice = true;
     PlayDiceAnimator(false);
+    UITools::PlayClickSound();
 }
 
 void LeftBottomFuncUI::DisableThrowDiceBtn(bool /*disable*/)
