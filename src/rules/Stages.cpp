@@ -21,7 +21,7 @@ constexpr int STAGE_3_HIGHEST_PERCENT = 50;
 void AnnounceStage(StageType stage, const std::string& bannerKey, const std::string& titleKey)
 {
     GlobalEventManager::Instance->MCurrStageType = stage;
-    StageUI::ShowStageUI(TextManager::Instance->GetValue(bannerKey));
+    StageUI::ShowStageUI(TextManager::Instance->GetValue(bannerKey, {}));
     LeftTopFuncUI::Instance->SetStage(titleKey);
     LeftTopFuncUI::Instance->SetStageProfit(StageRentPercent());
 }

@@ -57,7 +57,7 @@ void BuyItem(GameUnit& buyer, const ShopItemInventorySlot& item, int count)
 
 void ShowPurchaseTip()
 {
-    TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Buy_Success"), nullptr, TextAlignment::Center,
+    TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Buy_Success", {}), nullptr, TextAlignment::Center,
                           PURCHASE_TIP_SECONDS);
 }
 
@@ -71,7 +71,7 @@ bool RestockItems(GameUnit& player)
             continue;
         if (!player.CheckEnoughMoney(item.SoldMoney * lacking))
         {
-            TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Not_Enough_Money"));
+            TipsUI::ShowFloatTips(TextManager::Instance->GetValue("Not_Enough_Money", {}));
             return false;
         }
         BuyItem(player, item, lacking);

@@ -52,7 +52,7 @@ void Shortfalls::OnShortfallAreaUIOpened(FirstBaseUI& screen)
     GameUnit& payer = *_debts.front().payer;
     _listIsOpen = true;
     GameUnitManager::Instance->LendPointerTo(payer);
-    TipsUI::ShowConstTips(TextManager::Instance->GetValue("Broken_Tips"));
+    TipsUI::ShowConstTips(TextManager::Instance->GetValue("Broken_Tips", {}));
 
     auto& list = dynamic_cast<AreaUI&>(screen);
     list.OnShowPlayerAreaClick(nullptr, &payer);

@@ -118,7 +118,7 @@ void GameUnitFSMStateBuildBuilding::DecideAutomatically()
     else if (_unit.CheckEnoughMoney(area.NextLevelCost()))
         _unit.BuildBuildingInfo = Buildings().GetBuildingInventorySlot(area.MBuildingSlot.MBuildingType);
     else
-        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("UI_Tips_1"), nullptr, TextAlignment::Left);
+        TipsUI::ShowFloatTips(TextManager::Instance->GetValue("UI_Tips_1", {}), nullptr, TextAlignment::Left);
 
     if (!_unit.BuildBuildingInfo)
         EndTurn();
