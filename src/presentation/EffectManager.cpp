@@ -82,16 +82,16 @@ void EffectManager::PlayWorldEffect(const std::string& effectName, SceneObject& 
 
 void EffectManager::PlayUIHitEffect(SceneObject& parent, float scale)
 {
-    if (_UIHitEffectPrefab)
-        Spawn(*_UIHitEffectPrefab, &parent, {}, scale);
+    if (_uiHitEffectPrefab)
+        Spawn(*_uiHitEffectPrefab, &parent, {}, scale);
     else
         InitUIHitEffect();
 }
 
 void EffectManager::PlayPlayerFocusEffect(SceneObject& parent)
 {
-    if (_PlayerFocusPrefab)
-        Spawn(*_PlayerFocusPrefab, &parent, {});
+    if (_playerFocusPrefab)
+        Spawn(*_playerFocusPrefab, &parent, {});
     else
         InitPlayerFocusEffect();
 }
@@ -127,7 +127,7 @@ void EffectManager::InitEffectPool(const std::string& path, const std::string& e
 
 void EffectManager::InitUIHitEffect()
 {
-    if (_UIHitEffectPrefab)
+    if (_uiHitEffectPrefab)
         return;
     InitEffectPool(ResourcePath::UI_EFFECT_PATH.With(UI_HIT_EFFECT), UI_HIT_EFFECT,
                    Bind(this, &EffectManager::OnUIHitPrefabLoaded));
@@ -135,7 +135,7 @@ void EffectManager::InitUIHitEffect()
 
 void EffectManager::InitPlayerFocusEffect()
 {
-    if (_PlayerFocusPrefab)
+    if (_playerFocusPrefab)
         return;
     InitEffectPool(ResourcePath::WORLD_EFFECT_PATH.With(PLAYER_FOCUS_EFFECT), PLAYER_FOCUS_EFFECT,
                    Bind(this, &EffectManager::OnPlayerFocusPrefabLoaded));
@@ -151,23 +151,23 @@ void EffectManager::OnCreate()
 void EffectManager::OnDestroy()
 {
     AssetLoader& loader = AssetLoader::Get();
-    loader.Release(_UIHitEffectPrefab);
-    loader.Release(_PlayerFocusPrefab);
-    for (const auto& [name, prefab] : _EffectsMother)
+    loader.Release(_uiHitEffectPrefab);
+    loader.Release(_playerFocusPrefab);
+    for (const auto& [name, prefab] : _effectsMother)
         loader.Release(prefab);
 }
 
 void EffectManager::WithTemplate(const std::string& path, const std::string& effectName,
                                  const Callback<const Prefab&>& use)
 {
-    if (const auto held = _EffectsMother.find(effectName); held != _EffectsMother.end())
+    if (const auto held = _effectsMother.find(effectName); held != _effectsMother.end())
     {
         use(*held->second);
         return;
     }
 
     const auto keepAndUse = [this, use](const PrefabPtr& prefab, const std::string& name) {
-        use(*_EffectsMother.try_emplace(name, prefab).first->second);
+        use(*_effectsMother.try_emplace(name, prefab).first->second);
     };
     InitEffectPool(path, effectName, Bind(this, keepAndUse));
 }
@@ -182,12 +182,12 @@ void EffectManager::OnEffectPrefabLoaded(const InitEffectCallback& callback, con
 
 void EffectManager::OnUIHitPrefabLoaded(const PrefabPtr& prefab, const std::string& /*effectName*/)
 {
-    _UIHitEffectPrefab = prefab;
+    _uiHitEffectPrefab = prefab;
 }
 
 void EffectManager::OnPlayerFocusPrefabLoaded(const PrefabPtr& prefab, const std::string& /*effectName*/)
 {
-    _PlayerFocusPrefab = prefab;
+    _playerFocusPrefab = prefab;
 }
 
 } // namespace landlux

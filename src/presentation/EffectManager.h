@@ -75,9 +75,9 @@ private:
     void OnPlayerFocusPrefabLoaded(const PrefabPtr& prefab, const std::string& effectName);
     void PlaceStars(int star, Vec3 buildingPosition, bool isEven);
 
-    PrefabPtr _UIHitEffectPrefab;
-    PrefabPtr _PlayerFocusPrefab;
-    std::unordered_map<std::string, PrefabPtr> _EffectsMother;
+    PrefabPtr _uiHitEffectPrefab;
+    PrefabPtr _playerFocusPrefab;
+    std::unordered_map<std::string, PrefabPtr> _effectsMother;
 };
 
 } // namespace landlux

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
+#include <utility>
 
 namespace landlux
 {
@@ -49,11 +49,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) : _box(mesh.bounds)
 
 std::optional<Bounds> GpuMesh::BoxInView(const Frustum& frustum) const
 {
+    // Nested loops, as clang-tidy 14 fails to compile libstdc++ 12's views::join.
     std::optional<Bounds> box;
-    for (const Stretch& stretch : _slots | std::views::join)
+    for (const std::vector<Stretch>& stretches : _slots)
     {
-        if (frustum.Sees(stretch.box))
-            box = Union(box.value_or(stretch.box), stretch.box);
+        for (const Stretch& stretch : stretches)
+        {
+            if (frustum.Sees(stretch.box))
+                box = Union(box.value_or(stretch.box), stretch.box);
+        }
     }
     return box;
 }
