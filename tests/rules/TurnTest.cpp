@@ -3,7 +3,10 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/DiceManager.h"
+#include "rules/states/GameUnitFSMStateRollDice.h"
 #include "ui/hud/MainUI.h"
 
 namespace landlux
@@ -74,6 +77,23 @@ TEST_F(TurnTest, ACockedDieEarnsAnotherThrowAtDoubleSteps)
     EXPECT_EQ(Money(1), CASH) << "passing the start pays nothing";
     EXPECT_EQ(Rules().CURR_LOTTERY_DRAW_STEPS, 6);
     EXPECT_EQ(Player(1).NextDoubleDiceNumber, 1);
+}
+
+TEST_F(TurnTest, TheDieCanBeTurnedHalfwayTowardAFace)
+{
+    Begin();
+    SceneObject& die = DiceManager::Instance->GetDiceRigidbody()->Object();
+    for (const auto& [face, axis, target] : {std::tuple{1, WORLD_RIGHT, WORLD_UP},
+                                             {3, WORLD_FORWARD, WORLD_UP},
+                                             {4, WORLD_FORWARD, -WORLD_UP},
+                                             {5, WORLD_UP, WORLD_UP},
+                                             {6, WORLD_RIGHT, -WORLD_UP},
+                                             {0, WORLD_RIGHT, WORLD_UP}})
+    {
+        die.SetRotation(NO_ROTATION);
+        GameUnitFSMStateRollDice::ResetDiceForward(face);
+        EXPECT_NEAR(glm::dot(die.Rotation() * axis, glm::normalize(axis + target)), 1, 1e-5F) << face;
+    }
 }
 
 TEST_F(TurnTest, TheGateSwitchesAtALandingOnceEnoughHopsAreCounted)
