@@ -11,7 +11,15 @@ block()
     file(CREATE_LINK ${target} ${PROJECT_BINARY_DIR}/link/landlux SYMBOLIC)
     install(FILES ${PROJECT_BINARY_DIR}/link/landlux TYPE BIN)
 
-    install(FILES cmake/landlux.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES assets/Textures/UI/AppIcon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-            RENAME landlux.svg)
+    # The desktop entry names the game and its icon by full path, so that it works from a prefix off PATH. The prefix
+    # is known only at install time, as `cmake --install --prefix` may change it.
+    set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    set(entry ${PROJECT_BINARY_DIR}/landlux.desktop)
+    install(CODE "
+        set(LANDLUX_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/landlux\")
+        set(LANDLUX_ICON \"\${CMAKE_INSTALL_PREFIX}/${icons}/landlux.svg\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/cmake/landlux.desktop\" \"${entry}\" @ONLY)
+    ")
+    install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES assets/Textures/UI/AppIcon.svg DESTINATION ${icons} RENAME landlux.svg)
 endblock()
