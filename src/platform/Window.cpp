@@ -7,10 +7,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <string>
 
@@ -24,16 +20,6 @@ constexpr WindowSize LARGEST{1920, 1080};
 constexpr WindowSize SMALLEST{480, 270};
 constexpr WindowSize ASPECT{16, 9};
 constexpr int SAMPLES = 4;
-
-/// D-Bus and Mesa never free a few blocks that they take when they start. While one of these lives, LeakSanitizer takes
-/// no note of what this thread allocates, so keep it to calls into them.
-#ifdef __SANITIZE_ADDRESS__
-using LibraryStartUp = __lsan::ScopedDisabler;
-#else
-struct LibraryStartUp
-{
-};
-#endif
 
 WindowSize DefaultSize()
 {
@@ -66,7 +52,6 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, GAME_TITLE);
-    [[maybe_unused]] const LibraryStartUp startUp;
     if (!ConnectToDisplay())
         throw FatalError("There is no display to open a window on.");
 }
@@ -154,7 +139,6 @@ void Window::Swap()
 bool Window::Open(WindowSize size, int samples)
 {
     constexpr Uint32 FLAGS = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    [[maybe_unused]] const LibraryStartUp startUp;
     _context.reset();
     _window.reset();
     AskForContext(samples);
