@@ -99,6 +99,16 @@ void GameLoop::SaveScreenshot(const std::filesystem::path& file)
         throw FatalError(file.string() + ": " + image.message);
 }
 
+void GameLoop::TimeDrawingPasses()
+{
+    _renderer->TimePasses();
+}
+
+std::vector<PassClock::Cost> GameLoop::DrawingPassCosts() const
+{
+    return _renderer->PassCosts();
+}
+
 void GameLoop::SyncDisplay()
 {
     Display& display = Display::Get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gl/PassClock.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -43,6 +45,10 @@ public:
 
     /// Writes `Capture` as a PNG file; throws `FatalError` when it can't.
     void SaveScreenshot(const std::filesystem::path& file);
+
+    /// Times each pass of drawing from the next frame on, which makes drawing dearer.
+    void TimeDrawingPasses();
+    std::vector<PassClock::Cost> DrawingPassCosts() const;
 
 private:
     using Moment = std::chrono::steady_clock::time_point;

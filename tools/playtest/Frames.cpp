@@ -44,6 +44,7 @@ double Hundredths(double figure)
 Report TimeFrames(Arguments& arguments)
 {
     const auto quarter = static_cast<float>(arguments.Number("--seconds", 60, 4)) / 4;
+    const bool timesPasses = arguments.Flag("--passes");
     arguments.Finish();
 
     Window window(FULL_HD);
@@ -68,6 +69,8 @@ Report TimeFrames(Arguments& arguments)
         game.RunUntil([&] { return game.CanPress(button); }, button);
         game.Press(button);
     };
+    if (timesPasses)
+        loop.TimeDrawingPasses();
     const Stopwatch stopwatch;
     const double cpuBefore = CpuSeconds();
     game.RunSeconds(2 * quarter);
@@ -80,11 +83,17 @@ Report TimeFrames(Arguments& arguments)
 
     const auto frames = static_cast<double>(work.size());
     std::ranges::sort(work);
-    return {{{"fps", Hundredths(frames / stopwatch.Seconds())},
-             {"p50_ms", Hundredths(work[work.size() / 2])},
-             {"p99_ms", Hundredths(work[work.size() * 99 / 100])},
-             {"cpu_ms_per_frame", Hundredths((CpuSeconds() - cpuBefore) * 1000 / frames)},
-             {"peak_mb", Hundredths(PeakMegabytes())}}};
+    Report report{{{"fps", Hundredths(frames / stopwatch.Seconds())},
+                   {"p50_ms", Hundredths(work[work.size() / 2])},
+                   {"p99_ms", Hundredths(work[work.size() * 99 / 100])},
+                   {"cpu_ms_per_frame", Hundredths((CpuSeconds() - cpuBefore) * 1000 / frames)},
+                   {"peak_mb", Hundredths(PeakMegabytes())}}};
+    for (const PassClock::Cost& cost : loop.DrawingPassCosts())
+    {
+        report.figures["pass_" + cost.pass + "_ms"] = Hundredths(cost.wall);
+        report.figures["pass_" + cost.pass + "_cpu_ms"] = Hundredths(cost.processor);
+    }
+    return report;
 }
 
 Report TimeLaunch(Arguments& arguments)

@@ -15,8 +15,11 @@ constexpr const char* USAGE = R"(Plays the real game without a person, and print
 These need a display:
 
   playtest shots DIR [--size WxH]
-  playtest frames [--seconds N]
+  playtest frames [--seconds N] [--passes]
   playtest launch
+
+With --passes, frames also gives the milliseconds of each pass of drawing, of the
+clock and of all threads; it waits for the driver after each, so every figure rises.
 )";
 
 constexpr int EXIT_USAGE = 2;

@@ -61,15 +61,19 @@ Renderer::Renderer()
 
 void Renderer::Draw(WindowSize size)
 {
+    if (_passClock)
+        _passClock->StartFrame();
     const Lighting lighting = Environment::Current();
     const Rect covered = PrepareCanvas(size);
     glViewport(0, 0, size.width, size.height);
     Clear(lighting.skyHorizon);
+    EndPass("prepare");
     if (const Camera* camera = Camera::Main())
         DrawWorld(*camera, lighting, size, covered);
     else
         DrawSky({Mat4(1), glm::perspective(glm::radians(SKY_FIELD_OF_VIEW), AspectOf(size), 1.0F, 2.0F)}, lighting);
     _quadPass.Draw(_canvas, PixelsToClip(size));
+    EndPass("canvas");
 }
 
 Bitmap Renderer::ReadPixels(WindowSize size)
@@ -93,15 +97,26 @@ void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowS
 
     glEnable(GL_DEPTH_TEST);
     _meshPass.Draw(meshes, viewpoint, lighting);
+    EndPass("meshes");
 
     // A software renderer fills in the meshes on its other threads while this one sets up the shadows.
     glFlush();
     _shadowPass.Draw(meshes, viewpoint, lighting);
+    EndPass("shadows");
     DrawSky(viewpoint, lighting);
+    EndPass("sky");
     if (_smoothingPass)
         _smoothingPass->Draw(size);
+    EndPass("smoothing");
     DrawLabelsAndParticles(viewpoint, camera.Object().Rotation());
+    EndPass("labels");
     glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::EndPass(const char* pass)
+{
+    if (_passClock)
+        _passClock->EndPass(pass);
 }
 
 void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting)

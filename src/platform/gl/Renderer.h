@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "platform/gl/MeshList.h"
 #include "platform/gl/MeshPass.h"
+#include "platform/gl/PassClock.h"
 #include "platform/gl/QuadPass.h"
 #include "platform/gl/ShadowPass.h"
 #include "platform/gl/SmoothingPass.h"
@@ -25,12 +26,20 @@ public:
     /// What has been drawn and not yet presented.
     static Bitmap ReadPixels(WindowSize size);
 
+    /// From the next frame on, at a price of its own; see `PassClock`.
+    void TimePasses() { _passClock.emplace(); }
+    std::vector<PassClock::Cost> PassCosts() const
+    {
+        return _passClock ? _passClock->Averages() : std::vector<PassClock::Cost>{};
+    }
+
 private:
     /// Gives the largest part of clip space that the canvas will hide.
     Rect PrepareCanvas(WindowSize size);
     void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered);
     void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting);
     void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation);
+    void EndPass(const char* pass);
 
     MeshList _meshes;
     MeshPass _meshPass;
@@ -39,6 +48,7 @@ private:
     QuadPass _quadPass;
     QuadList _quads;
     QuadList _canvas;
+    std::optional<PassClock> _passClock;
 };
 
 } // namespace landlux
