@@ -24,7 +24,8 @@ bool Reaches(const Bounds& box, Vec4 plane)
 
 } // namespace
 
-Frustum::Frustum(const Mat4& toClip, const Rect& covered) : _window(SidesThrough(toClip, {Vec2(-1), Vec2(1)}))
+Frustum::Frustum(const Mat4& toClip, const Rect& covered)
+    : _window(SidesThrough(toClip, {Vec2(-1), Vec2(1)})), _near(glm::transpose(toClip)[3] + glm::transpose(toClip)[2])
 {
     if (!covered.IsEmpty())
         _cover = SidesThrough(toClip, covered);
@@ -32,7 +33,7 @@ Frustum::Frustum(const Mat4& toClip, const Rect& covered) : _window(SidesThrough
 
 bool Frustum::Sees(const Bounds& box) const
 {
-    return std::ranges::all_of(_window, [&](Vec4 side) { return Reaches(box, side); }) &&
+    return Reaches(box, _near) && std::ranges::all_of(_window, [&](Vec4 side) { return Reaches(box, side); }) &&
            (!_cover || std::ranges::any_of(*_cover, [&](Vec4 side) { return Reaches(box, -side); }));
 }
 

@@ -23,6 +23,7 @@ private:
     using Sides = std::array<Vec4, 4>;
 
     Sides _window;
+    Vec4 _near;
     std::optional<Sides> _cover;
 };
 
