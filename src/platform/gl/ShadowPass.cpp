@@ -7,7 +7,6 @@
 #include "platform/gl/Viewpoint.h"
 
 #include <algorithm>
-#include <array>
 
 namespace landlux
 {
@@ -20,11 +19,17 @@ layout(location = 0) in vec3 position;
 uniform mat4 toClip;
 uniform vec4 heightAbovePlane, sinking;
 
+// A plane in clip space. Unless it is all zero, the outline takes its depth, pixel for pixel.
+uniform vec4 depthPlane;
+
 void main()
 {
     // What lies below the plane, such as a yard round a house, casts nothing: its outline sinks out of sight.
     vec4 point = vec4(position, 1.0);
-    gl_Position = toClip * point + sinking * step(dot(heightAbovePlane, point), 0.0);
+    vec4 place = toClip * point + sinking * step(dot(heightAbovePlane, point), 0.0);
+    if (depthPlane.z != 0.0)
+        place.z = -dot(depthPlane.xyw, place.xyw) / depthPlane.z;
+    gl_Position = place;
 })";
 
 constexpr const char* FRAGMENT_SHADER = R"(
@@ -40,14 +45,7 @@ void main()
 constexpr float REACH_ABOVE = 0.03F;
 constexpr float REACH_BELOW = 0.08F;
 
-/// The marks are made lower than the shadows are drawn, so from the side they seem shifted.
-constexpr float PATCH_MARGIN = 0.25F;
 constexpr GLint HIGHEST_MARK = 255;
-
-float GroundArea(const Bounds& box)
-{
-    return (box.max.x - box.min.x) * (box.max.z - box.min.z);
-}
 
 Mat4 Raise(float height)
 {
@@ -56,14 +54,7 @@ Mat4 Raise(float height)
 
 } // namespace
 
-ShadowPass::ShadowPass() : _shader(VERTEX_SHADER, FRAGMENT_SHADER)
-{
-    const std::array<Vec3, 4> corners{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}};
-    glBindVertexArray(_squareLayout);
-    glBindBuffer(GL_ARRAY_BUFFER, _square);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STATIC_DRAW);
-    DescribeAttribute<Vec3>(0, 3, 0);
-}
+ShadowPass::ShadowPass() : _shader(VERTEX_SHADER, FRAGMENT_SHADER) {}
 
 void ShadowPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewpoint, const Lighting& lighting) const
 {
@@ -79,6 +70,7 @@ void ShadowPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewp
     _shader.Use();
     _shader.Set("color", shade * Color{shade.a, shade.a, shade.a, 1});
     glEnable(GL_STENCIL_TEST);
+    glEnable(GL_CULL_FACE);
     GLint mark = 0;
     for (auto first = shadows.begin(); first != shadows.end();)
     {
@@ -88,6 +80,7 @@ void ShadowPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewp
         Darken({first, last}, viewpoint, mark);
         first = last;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -103,71 +96,49 @@ std::optional<ShadowPass::Shadow> ShadowPass::Cast(const PlacedMesh& caster, con
     ontoPlane[1] = Vec4(WORLD_UP - slide, 0);
     ontoPlane[3] = Vec4(slide * *height, 1);
     const Mat4 flatten = ontoPlane * caster.toWorld;
-    const std::optional<Bounds> box = caster.mesh->BoxInView({viewpoint.worldToClip * flatten, viewpoint.covered});
-    if (!box)
+    if (!caster.mesh->BoxInView({viewpoint.worldToClip * flatten, viewpoint.covered}))
         return std::nullopt;
-
-    const Vec3 centre = flatten * Vec4((box->min + box->max) / 2.0F, 1);
-    const Vec3 half = (box->max - box->min) / 2.0F;
-    const Vec3 reach = glm::abs(flatten[0]) * half.x + glm::abs(flatten[1]) * half.y + glm::abs(flatten[2]) * half.z;
-    const Vec3 margin(PATCH_MARGIN, 0, PATCH_MARGIN);
-    return Shadow{&caster, *height, flatten, {centre - reach - margin, centre + reach + margin}};
-}
-
-std::vector<Bounds> ShadowPass::Patches(std::span<const Shadow> shadows)
-{
-    std::vector<Bounds> patches;
-    for (const Shadow& shadow : shadows)
-    {
-        Bounds patch = shadow.box;
-        std::erase_if(patches, [&](const Bounds& other) {
-            const bool merges = GroundArea(Union(patch, other)) <= GroundArea(patch) + GroundArea(other);
-            if (merges)
-                patch = Union(patch, other);
-            return merges;
-        });
-        patches.push_back(patch);
-    }
-    return patches;
+    return Shadow{&caster, *height, flatten};
 }
 
 void ShadowPass::MarkGround(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const
 {
+    // Each outline is drawn where the shadow will be, but at the depth of the plane a little below it: a pixel passes
+    // where the scene stands higher than that.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthFunc(GL_GEQUAL);
     glStencilFunc(GL_ALWAYS, mark, HIGHEST_MARK);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glBindVertexArray(_squareLayout);
-    _shader.Set("sinking", Vec4(0));
-    for (const Bounds& patch : Patches(shadows))
+    const Mat4 planesToClip = glm::transpose(glm::inverse(viewpoint.worldToClip));
+    for (const Shadow& shadow : shadows)
     {
-        const Mat4 cover = ComposeMatrix(patch.min, NO_ROTATION, patch.max - patch.min);
-        _shader.Set("toClip", viewpoint.worldToClip * Raise(-REACH_BELOW) * cover);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        _shader.Set("depthPlane", planesToClip * Vec4(WORLD_UP, -shadow.height + REACH_BELOW));
+        DrawOutline(shadow, viewpoint);
     }
+    _shader.Set("depthPlane", Vec4(0));
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ShadowPass::Darken(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const
 {
-    // The faces that the sun reaches are enough.
-    glEnable(GL_CULL_FACE);
     glStencilFunc(GL_EQUAL, mark, HIGHEST_MARK);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-    _shader.Set("sinking", viewpoint.worldToClip * Vec4(0, -REACH_ABOVE - REACH_BELOW, 0, 0));
     for (const Shadow& shadow : shadows)
-    {
-        const Mat4 toClip = viewpoint.worldToClip * Raise(REACH_ABOVE) * shadow.flatten;
-        const Frustum frustum(toClip, viewpoint.covered);
-        _shader.Set("toClip", toClip);
-        _shader.Set("heightAbovePlane",
-                    glm::transpose(Raise(-shadow.height - REACH_ABOVE) * shadow.caster->toWorld)[1]);
-        glFrontFace(shadow.caster->FrontFace());
-        for (std::size_t slot = 0; slot < shadow.caster->mesh->SlotCount(); ++slot)
-            shadow.caster->mesh->DrawSlot(slot, frustum);
-    }
-    glDisable(GL_CULL_FACE);
+        DrawOutline(shadow, viewpoint);
+}
+
+void ShadowPass::DrawOutline(const Shadow& shadow, const Viewpoint& viewpoint) const
+{
+    // The faces that the sun reaches are enough.
+    const Mat4 toClip = viewpoint.worldToClip * Raise(REACH_ABOVE) * shadow.flatten;
+    const Frustum frustum(toClip, viewpoint.covered);
+    _shader.Set("toClip", toClip);
+    _shader.Set("sinking", viewpoint.worldToClip * Vec4(0, -REACH_ABOVE - REACH_BELOW, 0, 0));
+    _shader.Set("heightAbovePlane", glm::transpose(Raise(-shadow.height - REACH_ABOVE) * shadow.caster->toWorld)[1]);
+    glFrontFace(shadow.caster->FrontFace());
+    for (std::size_t slot = 0; slot < shadow.caster->mesh->SlotCount(); ++slot)
+        shadow.caster->mesh->DrawSlot(slot, frustum);
 }
 
 } // namespace landlux

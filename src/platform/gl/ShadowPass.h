@@ -15,7 +15,8 @@ struct PlacedMesh;
 struct Viewpoint;
 
 /// Flattens meshes along the sunlight onto the level planes that they name. The stencil buffer keeps a shadow from
-/// hanging in the air beyond the edge of its plane, and from darkening a pixel twice.
+/// hanging in the air beyond the edge of its plane, and from darkening a pixel twice: each shadow is drawn twice, once to
+/// mark the pixels where something stands high enough, once to darken those where nothing stands too high.
 class ShadowPass
 {
 public:
@@ -32,26 +33,20 @@ private:
 
         /// From the caster's space to the plane.
         Mat4 flatten;
-
-        /// Round the part that is in view, in the world.
-        Bounds box;
     };
 
     /// Nothing when the mesh casts none that is in view.
     static std::optional<Shadow> Cast(const PlacedMesh& caster, const Viewpoint& viewpoint, Vec3 sunDirection);
 
-    /// Boxes that between them hold all the shadows, and overlap little.
-    static std::vector<Bounds> Patches(std::span<const Shadow> shadows);
-
-    /// Marks the pixels round the shadows at which something stands at least as high as their plane.
+    /// Marks the pixels of the shadows at which something stands at least as high as their plane.
     void MarkGround(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const;
 
     /// Darkens, and unmarks, the marked pixels at which nothing stands higher than the plane.
     void Darken(std::span<const Shadow> shadows, const Viewpoint& viewpoint, GLint mark) const;
 
+    void DrawOutline(const Shadow& shadow, const Viewpoint& viewpoint) const;
+
     Shader _shader;
-    GlVertexArray _squareLayout;
-    GlBuffer _square;
 };
 
 } // namespace landlux
