@@ -24,8 +24,8 @@ bool Reaches(const Bounds& box, Vec4 plane)
 
 } // namespace
 
-Frustum::Frustum(const Mat4& toClip, const Rect& covered)
-    : _window(SidesThrough(toClip, {Vec2(-1), Vec2(1)})), _near(glm::transpose(toClip)[3] + glm::transpose(toClip)[2])
+Frustum::Frustum(const Mat4& toClip, const Rect& window, const Rect& covered)
+    : _window(SidesThrough(toClip, window)), _near(glm::transpose(toClip)[3] + glm::transpose(toClip)[2])
 {
     if (!covered.IsEmpty())
         _cover = SidesThrough(toClip, covered);

@@ -12,8 +12,8 @@ namespace landlux
 class Frustum
 {
 public:
-    /// Whatever lies wholly behind `covered`, a rectangle in clip space, counts as unseen.
-    Frustum(const Mat4& toClip, const Rect& covered);
+    /// What lies outside `window` or wholly behind `covered`, rectangles in clip space, counts as unseen.
+    Frustum(const Mat4& toClip, const Rect& window, const Rect& covered);
 
     /// May say yes for a box that just misses a corner.
     bool Sees(const Bounds& box) const;

@@ -71,7 +71,7 @@ void MeshPass::Draw(std::span<const PlacedMesh> meshes, const Viewpoint& viewpoi
 void MeshPass::DrawMesh(const PlacedMesh& placed, const Viewpoint& viewpoint) const
 {
     const Mat4 toClip = viewpoint.worldToClip * placed.toWorld;
-    const Frustum frustum(toClip, viewpoint.covered);
+    const Frustum frustum(toClip, viewpoint.window, viewpoint.covered);
     if (!frustum.Sees(placed.mesh->Box()))
         return;
 

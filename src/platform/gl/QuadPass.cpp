@@ -77,7 +77,7 @@ QuadPass::QuadPass() : _plain(VERTEX_SHADER, PLAIN_SHADER), _textured(VERTEX_SHA
     DescribeAttribute<QuadVertex>(2, 4, offsetof(QuadVertex, color));
 }
 
-void QuadPass::Draw(const QuadList& list, const Mat4& toClip)
+void QuadPass::Draw(const QuadList& list, const Mat4& toClip, const std::optional<Vec4>& within)
 {
     if (list.quads.empty())
         return;
@@ -93,7 +93,7 @@ void QuadPass::Draw(const QuadList& list, const Mat4& toClip)
     for (const QuadList::Batch& batch : list.batches)
     {
         const GLsizei count = batch.quadCount * static_cast<GLsizei>(TRIANGLE_CORNERS.size());
-        Apply(batch.style);
+        Apply(batch.style, within);
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }
@@ -121,9 +121,13 @@ void QuadPass::Upload(const QuadList& list)
                  GL_STREAM_DRAW);
 }
 
-void QuadPass::Apply(const QuadStyle& style)
+void QuadPass::Apply(const QuadStyle& style, const std::optional<Vec4>& within)
 {
-    Clip(style.clip);
+    if (style.clip && within)
+        Clip(Vec4(glm::max(Vec2(*style.clip), Vec2(*within)), glm::min(Vec2(style.clip->z, style.clip->w),
+                                                                        Vec2(within->z, within->w))));
+    else
+        Clip(style.clip ? style.clip : within);
     (style.texture ? _textured : _plain).Use();
     if (style.texture)
         _textures.Bind(*style.texture);

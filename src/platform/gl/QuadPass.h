@@ -14,11 +14,12 @@ class QuadPass
 public:
     QuadPass();
 
-    void Draw(const QuadList& list, const Mat4& toClip);
+    /// `within`, left, bottom, right and top in window pixels, cuts off every batch.
+    void Draw(const QuadList& list, const Mat4& toClip, const std::optional<Vec4>& within = std::nullopt);
 
 private:
     void Upload(const QuadList& list);
-    void Apply(const QuadStyle& style);
+    void Apply(const QuadStyle& style, const std::optional<Vec4>& within);
 
     Shader _plain;
     Shader _textured;

@@ -23,6 +23,12 @@ namespace
 /// Degrees from the bottom of the window to its top when there is no camera, which then looks at the horizon.
 constexpr float SKY_FIELD_OF_VIEW = 40;
 
+/// The share of the window that the canvas must hide before the world is drawn round it, one strip at a time: each
+/// strip costs another draw of what reaches into it.
+constexpr float LEAST_COVER_SHARE = 0.25F;
+
+const Rect WHOLE_VIEW{Vec2(-1), Vec2(1)};
+
 bool IsOnCanvas(const SceneObject& object)
 {
     return object.Get<Canvas>() || (object.Parent() && IsOnCanvas(*object.Parent()));
@@ -37,6 +43,34 @@ float AspectOf(WindowSize size)
 Mat4 PixelsToClip(WindowSize size)
 {
     return ComposeMatrix({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / Vec2(size.width, size.height), 0));
+}
+
+/// The strips of clip space round what the canvas hides, or the whole view when it hides little.
+std::vector<Rect> Uncovered(const Rect& covered)
+{
+    const Rect cover = covered.Intersection(WHOLE_VIEW);
+    if (cover.IsEmpty() || cover.Size().x * cover.Size().y < LEAST_COVER_SHARE * 4)
+        return {WHOLE_VIEW};
+    std::vector<Rect> strips{{Vec2(-1), {1, cover.min.y}},
+                             {{-1, cover.max.y}, Vec2(1)},
+                             {{-1, cover.min.y}, {cover.min.x, cover.max.y}},
+                             {{cover.max.x, cover.min.y}, {1, cover.max.y}}};
+    std::erase_if(strips, [](const Rect& strip) { return strip.IsEmpty(); });
+    return strips;
+}
+
+/// Left, bottom, right and top in window pixels.
+Vec4 InPixels(const Rect& clip, WindowSize size)
+{
+    const Vec2 scale = Vec2(size.width, size.height) / 2.0F;
+    return {(clip.min + 1.0F) * scale, (clip.max + 1.0F) * scale};
+}
+
+void Scissor(const Vec4& edges)
+{
+    const glm::ivec4 rounded(glm::round(edges));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rounded.x, rounded.y, rounded.z - rounded.x, rounded.w - rounded.y);
 }
 
 void Clear(Color color)
@@ -72,7 +106,7 @@ void Renderer::Draw(WindowSize size)
         DrawWorld(*camera, lighting, size, covered);
     else
         DrawSky({Mat4(1), glm::perspective(glm::radians(SKY_FIELD_OF_VIEW), AspectOf(size), 1.0F, 2.0F)}, lighting);
-    _quadPass.Draw(_canvas, PixelsToClip(size));
+    _canvasCache.Draw(_canvas, size, _quadPass);
     EndPass("canvas");
 }
 
@@ -92,23 +126,34 @@ Bitmap Renderer::ReadPixels(WindowSize size)
 void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered)
 {
     const Mat4 view = camera.ViewMatrix();
-    const Viewpoint viewpoint{glm::inverse(view), camera.ProjectionMatrix(AspectOf(size)) * view, covered};
+    Viewpoint viewpoint{glm::inverse(view), camera.ProjectionMatrix(AspectOf(size)) * view, covered};
     const std::vector<PlacedMesh>& meshes = _meshes.Gather(viewpoint.Eye());
+    const std::vector<Rect> strips = Uncovered(covered);
 
+    // A software renderer fills only the pixels inside the scissor, and hidden ones cost it as much as seen ones.
+    const auto eachStrip = [&](auto draw) {
+        for (const Rect& strip : strips)
+        {
+            viewpoint.window = strip;
+            Scissor(InPixels(strip, size));
+            draw(InPixels(strip, size));
+        }
+        glDisable(GL_SCISSOR_TEST);
+    };
     glEnable(GL_DEPTH_TEST);
-    _meshPass.Draw(meshes, viewpoint, lighting);
+    eachStrip([&](const Vec4&) { _meshPass.Draw(meshes, viewpoint, lighting); });
     EndPass("meshes");
 
     // A software renderer fills in the meshes on its other threads while this one sets up the shadows.
     glFlush();
-    _shadowPass.Draw(meshes, viewpoint, lighting);
+    eachStrip([&](const Vec4&) { _shadowPass.Draw(meshes, viewpoint, lighting); });
     EndPass("shadows");
-    DrawSky(viewpoint, lighting);
+    eachStrip([&](const Vec4& within) { DrawSky(viewpoint, lighting, within); });
     EndPass("sky");
     if (_smoothingPass)
         _smoothingPass->Draw(size);
     EndPass("smoothing");
-    DrawLabelsAndParticles(viewpoint, camera.Object().Rotation());
+    eachStrip([&](const Vec4& within) { DrawLabelsAndParticles(viewpoint, camera.Object().Rotation(), within); });
     EndPass("labels");
     glDisable(GL_DEPTH_TEST);
 }
@@ -119,14 +164,14 @@ void Renderer::EndPass(const char* pass)
         _passClock->EndPass(pass);
 }
 
-void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting)
+void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting, const std::optional<Vec4>& within)
 {
     _quads.Clear();
     AddSky(_quads, viewpoint, lighting);
-    _quadPass.Draw(_quads, Mat4(1));
+    _quadPass.Draw(_quads, Mat4(1), within);
 }
 
-void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation)
+void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation, const Vec4& within)
 {
     _quads.Clear();
     DrawWorldLabels(_quads, cameraRotation);
@@ -135,7 +180,7 @@ void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRot
         if (system.IsActiveAndEnabled() && !IsOnCanvas(system.Object()))
             system.DrawInWorld(_quads, viewpoint.cameraToWorld);
     }
-    _quadPass.Draw(_quads, viewpoint.worldToClip);
+    _quadPass.Draw(_quads, viewpoint.worldToClip, within);
 }
 
 Rect Renderer::PrepareCanvas(WindowSize size)

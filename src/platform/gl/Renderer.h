@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Window.h"
+#include "platform/gl/CanvasCache.h"
 #include "platform/gl/MeshList.h"
 #include "platform/gl/MeshPass.h"
 #include "platform/gl/PassClock.h"
@@ -37,8 +38,8 @@ private:
     /// Gives the largest part of clip space that the canvas will hide.
     Rect PrepareCanvas(WindowSize size);
     void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered);
-    void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting);
-    void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation);
+    void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting, const std::optional<Vec4>& within = {});
+    void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation, const Vec4& within);
     void EndPass(const char* pass);
 
     MeshList _meshes;
@@ -48,6 +49,7 @@ private:
     QuadPass _quadPass;
     QuadList _quads;
     QuadList _canvas;
+    CanvasCache _canvasCache;
     std::optional<PassClock> _passClock;
 };
 

@@ -96,7 +96,7 @@ std::optional<ShadowPass::Shadow> ShadowPass::Cast(const PlacedMesh& caster, con
     ontoPlane[1] = Vec4(WORLD_UP - slide, 0);
     ontoPlane[3] = Vec4(slide * *height, 1);
     const Mat4 flatten = ontoPlane * caster.toWorld;
-    if (!caster.mesh->BoxInView({viewpoint.worldToClip * flatten, viewpoint.covered}))
+    if (!caster.mesh->BoxInView({viewpoint.worldToClip * flatten, viewpoint.window, viewpoint.covered}))
         return std::nullopt;
     return Shadow{&caster, *height, flatten};
 }
@@ -132,7 +132,7 @@ void ShadowPass::DrawOutline(const Shadow& shadow, const Viewpoint& viewpoint) c
 {
     // The faces that the sun reaches are enough.
     const Mat4 toClip = viewpoint.worldToClip * Raise(REACH_ABOVE) * shadow.flatten;
-    const Frustum frustum(toClip, viewpoint.covered);
+    const Frustum frustum(toClip, viewpoint.window, viewpoint.covered);
     _shader.Set("toClip", toClip);
     _shader.Set("sinking", viewpoint.worldToClip * Vec4(0, -REACH_ABOVE - REACH_BELOW, 0, 0));
     _shader.Set("heightAbovePlane", glm::transpose(Raise(-shadow.height - REACH_ABOVE) * shadow.caster->toWorld)[1]);

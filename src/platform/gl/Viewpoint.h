@@ -14,6 +14,9 @@ struct Viewpoint
     /// A part of clip space that the canvas hides.
     Rect covered;
 
+    /// The part of clip space that is being drawn; the rest is cut off.
+    Rect window{Vec2(-1), Vec2(1)};
+
     Vec3 Eye() const { return cameraToWorld[3]; }
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/QuadList.h"
+#include "engine/ui/Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace landlux
+{
+
+/// Tells, from one frame's canvas to the next, which squares of the window look different. The canvas changes in a few
+/// places a frame, and a software renderer pays dearly for every textured pixel, so only those are painted again.
+class CanvasTiles
+{
+public:
+    /// In pixels.
+    static constexpr int TILE = 32;
+
+    /// Compares the canvas with the one of the last call. A new size, or a texture gone, counts as a change everywhere.
+    void Update(const QuadList& canvas, glm::ivec2 size);
+
+    /// Where the canvas differs from the last; they don't overlap.
+    const std::vector<Rect>& Changed() const { return _changed; }
+
+    /// Where the canvas paints anything; they don't overlap.
+    const std::vector<Rect>& Painted() const { return _painted; }
+
+private:
+    struct Tile
+    {
+        std::uint64_t hash;
+        bool isPainted;
+    };
+
+    /// Every tile that a quad may touch, in window pixels from the bottom left corner.
+    std::vector<std::size_t> TilesUnder(const Quad& quad, const QuadStyle& style) const;
+
+    /// Rows of neighbouring tiles that pass, and those below each other that span the same columns, as one rectangle.
+    std::vector<Rect> Merge(auto passes) const;
+
+    glm::ivec2 _size{0};
+    glm::ivec2 _tiles{0};
+    std::vector<Tile> _now;
+    std::vector<Tile> _before;
+    std::vector<Ref<const Texture>> _textures;
+    std::vector<Rect> _changed;
+    std::vector<Rect> _painted;
+};
+
+} // namespace landlux
