@@ -104,8 +104,8 @@ void CanvasCache::Repaint(const QuadList& canvas, const Mat4& toClip, QuadPass& 
     _repaint.Clear();
     for (const Rect& rect : _tiles.Changed())
     {
-        glScissor(static_cast<GLint>(rect.min.x), static_cast<GLint>(rect.min.y),
-                  static_cast<GLsizei>(rect.Size().x), static_cast<GLsizei>(rect.Size().y));
+        glScissor(static_cast<GLint>(rect.min.x), static_cast<GLint>(rect.min.y), static_cast<GLsizei>(rect.Size().x),
+                  static_cast<GLsizei>(rect.Size().y));
         glClear(GL_COLOR_BUFFER_BIT);
         const Quad* quad = canvas.quads.data();
         for (const QuadList::Batch& batch : canvas.batches)

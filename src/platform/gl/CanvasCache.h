@@ -10,8 +10,8 @@ namespace landlux
 
 class QuadPass;
 
-/// Keeps the canvas of the last frame in a picture of its own, paints again only the tiles where it changed, and lays the
-/// picture over the world.
+/// Keeps the canvas of the last frame in a picture of its own, paints again only the tiles where it changed, and lays
+/// the picture over the world.
 class CanvasCache
 {
 public:

@@ -124,8 +124,8 @@ void QuadPass::Upload(const QuadList& list)
 void QuadPass::Apply(const QuadStyle& style, const std::optional<Vec4>& within)
 {
     if (style.clip && within)
-        Clip(Vec4(glm::max(Vec2(*style.clip), Vec2(*within)), glm::min(Vec2(style.clip->z, style.clip->w),
-                                                                        Vec2(within->z, within->w))));
+        Clip(Vec4(glm::max(Vec2(*style.clip), Vec2(*within)),
+                  glm::min(Vec2(style.clip->z, style.clip->w), Vec2(within->z, within->w))));
     else
         Clip(style.clip ? style.clip : within);
     (style.texture ? _textured : _plain).Use();

@@ -15,8 +15,8 @@ struct PlacedMesh;
 struct Viewpoint;
 
 /// Flattens meshes along the sunlight onto the level planes that they name. The stencil buffer keeps a shadow from
-/// hanging in the air beyond the edge of its plane, and from darkening a pixel twice: each shadow is drawn twice, once to
-/// mark the pixels where something stands high enough, once to darken those where nothing stands too high.
+/// hanging in the air beyond the edge of its plane, and from darkening a pixel twice: each shadow is drawn twice, once
+/// to mark the pixels where something stands high enough, once to darken those where nothing stands too high.
 class ShadowPass
 {
 public:
