@@ -65,7 +65,7 @@ void CanvasTiles::Update(const QuadList& canvas, glm::ivec2 size)
         _tiles = (size + TILE - 1) / TILE;
         _before.clear();
     }
-    _now.assign(static_cast<std::size_t>(_tiles.x * _tiles.y), {HASH_START, false});
+    _now.assign(TileAt(0, _tiles.y), {HASH_START, false});
     _textures.clear();
     ForEachQuad(canvas, [&](const Quad& quad, const QuadStyle& style) {
         const std::uint64_t hash = HashOf(quad, style);
@@ -104,7 +104,7 @@ std::vector<std::size_t> CanvasTiles::TilesUnder(const Quad& quad, const QuadSty
     for (int y = first.y; y < end.y; ++y)
     {
         for (int x = first.x; x < end.x; ++x)
-            tiles.push_back(static_cast<std::size_t>(y * _tiles.x + x));
+            tiles.push_back(TileAt(x, y));
     }
     return tiles;
 }
@@ -120,13 +120,13 @@ std::vector<Rect> CanvasTiles::Merge(auto passes) const
         stillOpen.clear();
         for (int x = 0; x < _tiles.x;)
         {
-            if (!passes(static_cast<std::size_t>(y * _tiles.x + x)))
+            if (!passes(TileAt(x, y)))
             {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < _tiles.x && passes(static_cast<std::size_t>(y * _tiles.x + x)))
+            while (x < _tiles.x && passes(TileAt(x, y)))
                 ++x;
             const Rect run{pixels(start, y), pixels(x, y + 1)};
             const auto above = std::ranges::find_if(open, [&](std::size_t index) {

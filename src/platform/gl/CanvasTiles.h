@@ -34,6 +34,11 @@ private:
         bool isPainted;
     };
 
+    std::size_t TileAt(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_tiles.x) + static_cast<std::size_t>(x);
+    }
+
     /// Every tile that a quad may touch, in window pixels from the bottom left corner.
     std::vector<std::size_t> TilesUnder(const Quad& quad, const QuadStyle& style) const;
 
