@@ -71,6 +71,18 @@ struct QuadList
         batches.clear();
     }
 
+    /// Calls `visit(quad, style)` for each quad, in order.
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        const Quad* quad = quads.data();
+        for (const Batch& batch : batches)
+        {
+            for (int i = 0; i < batch.quadCount; ++i)
+                visit(*quad++, batch.style);
+        }
+    }
+
     std::vector<Quad> quads;
     std::vector<Batch> batches;
 };

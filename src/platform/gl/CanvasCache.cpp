@@ -35,29 +35,12 @@ void main()
 
 constexpr std::array<int, 6> TRIANGLE_CORNERS{0, 1, 2, 0, 2, 3};
 
-Mat4 PixelsToClip(WindowSize size)
-{
-    return ComposeMatrix({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / Vec2(size.width, size.height), 0));
-}
-
 std::optional<Vec4> ClipWithin(const std::optional<Vec4>& clip, const Rect& rect)
 {
     const Rect within = clip ? rect.Intersection({{clip->x, clip->y}, {clip->z, clip->w}}) : rect;
     if (within.IsEmpty())
         return std::nullopt;
     return Vec4(within.min, within.max);
-}
-
-bool Touches(const Quad& quad, const Rect& rect)
-{
-    Vec2 low = quad[0].position;
-    Vec2 high = low;
-    for (const QuadVertex& corner : quad)
-    {
-        low = glm::min(low, Vec2(corner.position));
-        high = glm::max(high, Vec2(corner.position));
-    }
-    return !rect.Intersection({low, high}).IsEmpty();
 }
 
 } // namespace
@@ -69,12 +52,11 @@ CanvasCache::CanvasCache() : _shader(VERTEX_SHADER, FRAGMENT_SHADER)
     DescribeAttribute<Vec4>(0, 4, 0);
 }
 
-void CanvasCache::Draw(const QuadList& canvas, WindowSize size, QuadPass& quads)
+void CanvasCache::Draw(const QuadList& canvas, WindowSize size, const Mat4& toClip, QuadPass& quads)
 {
     if (size != _size)
         Resize(size);
     _tiles.Update(canvas, {size.width, size.height});
-    const Mat4 toClip = PixelsToClip(size);
     if (!_tiles.Changed().empty())
         Repaint(canvas, toClip, quads);
     LayOver(size, toClip);
@@ -99,25 +81,18 @@ void CanvasCache::Repaint(const QuadList& canvas, const Mat4& toClip, QuadPass& 
     // Premultiplied colour over premultiplied colour gives the same picture as painting the layers straight onto the
     // world would, alpha included.
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     _repaint.Clear();
     for (const Rect& rect : _tiles.Changed())
     {
-        glScissor(static_cast<GLint>(rect.min.x), static_cast<GLint>(rect.min.y), static_cast<GLsizei>(rect.Size().x),
-                  static_cast<GLsizei>(rect.Size().y));
+        Scissor({rect.min, rect.max});
         glClear(GL_COLOR_BUFFER_BIT);
-        const Quad* quad = canvas.quads.data();
-        for (const QuadList::Batch& batch : canvas.batches)
-        {
-            QuadStyle style = batch.style;
-            style.clip = ClipWithin(batch.style.clip, rect);
-            for (const Quad* end = quad + batch.quadCount; quad != end; ++quad)
-            {
-                if (style.clip && Touches(*quad, rect))
-                    _repaint.Add(style, *quad);
-            }
-        }
+        canvas.ForEach([&](const Quad& quad, const QuadStyle& style) {
+            QuadStyle within = style;
+            within.clip = ClipWithin(style.clip, rect);
+            if (within.clip && !CanvasTiles::Extent(quad).Intersection(rect).IsEmpty())
+                _repaint.Add(within, quad);
+        });
     }
     glDisable(GL_SCISSOR_TEST);
     quads.Draw(_repaint, toClip);

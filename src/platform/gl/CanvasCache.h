@@ -17,8 +17,8 @@ class CanvasCache
 public:
     CanvasCache();
 
-    /// `canvas` is in window pixels.
-    void Draw(const QuadList& canvas, WindowSize size, QuadPass& quads);
+    /// `canvas` is in window pixels, which `toClip` leads from.
+    void Draw(const QuadList& canvas, WindowSize size, const Mat4& toClip, QuadPass& quads);
 
 private:
     void Resize(WindowSize size);

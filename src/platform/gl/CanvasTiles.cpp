@@ -43,17 +43,6 @@ std::uint64_t HashOf(const Quad& quad, const QuadStyle& style)
     return hash;
 }
 
-template <typename Visit>
-void ForEachQuad(const QuadList& list, Visit visit)
-{
-    const Quad* quad = list.quads.data();
-    for (const QuadList::Batch& batch : list.batches)
-    {
-        for (int i = 0; i < batch.quadCount; ++i)
-            visit(*quad++, batch.style);
-    }
-}
-
 } // namespace
 
 void CanvasTiles::Update(const QuadList& canvas, glm::ivec2 size)
@@ -67,13 +56,12 @@ void CanvasTiles::Update(const QuadList& canvas, glm::ivec2 size)
     }
     _now.assign(TileAt(0, _tiles.y), {HASH_START, false});
     _textures.clear();
-    ForEachQuad(canvas, [&](const Quad& quad, const QuadStyle& style) {
+    canvas.ForEach([&](const Quad& quad, const QuadStyle& style) {
         const std::uint64_t hash = HashOf(quad, style);
-        for (const std::size_t tile : TilesUnder(quad, style))
-        {
+        ForEachTileUnder(quad, style, [&](std::size_t tile) {
             Mix(_now[tile].hash, hash);
             _now[tile].isPainted = true;
-        }
+        });
         if (style.texture && (_textures.empty() || _textures.back() != style.texture))
             _textures.emplace_back(style.texture);
     });
@@ -83,30 +71,28 @@ void CanvasTiles::Update(const QuadList& canvas, glm::ivec2 size)
     std::swap(_now, _before);
 }
 
-std::vector<std::size_t> CanvasTiles::TilesUnder(const Quad& quad, const QuadStyle& style) const
+Rect CanvasTiles::Extent(const Quad& quad, const std::optional<Vec4>& clip)
 {
-    Vec2 low = quad[0].position;
-    Vec2 high = low;
+    Rect extent{quad[0].position, quad[0].position};
     for (const QuadVertex& corner : quad)
     {
-        low = glm::min(low, Vec2(corner.position));
-        high = glm::max(high, Vec2(corner.position));
+        extent.min = glm::min(extent.min, Vec2(corner.position));
+        extent.max = glm::max(extent.max, Vec2(corner.position));
     }
-    if (style.clip)
-    {
-        low = glm::max(low, Vec2(style.clip->x, style.clip->y));
-        high = glm::min(high, Vec2(style.clip->z, style.clip->w));
-    }
+    return clip ? extent.Intersection({{clip->x, clip->y}, {clip->z, clip->w}}) : extent;
+}
+
+void CanvasTiles::ForEachTileUnder(const Quad& quad, const QuadStyle& style, auto visit) const
+{
     // A pixel is painted where its centre lies inside, so edges on a tile's border stay in the tile before it.
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low / float(TILE))), 0);
-    const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(high / float(TILE))), _tiles);
-    std::vector<std::size_t> tiles;
+    const Rect extent = Extent(quad, style.clip);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(extent.min / float(TILE))), 0);
+    const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(extent.max / float(TILE))), _tiles);
     for (int y = first.y; y < end.y; ++y)
     {
         for (int x = first.x; x < end.x; ++x)
-            tiles.push_back(TileAt(x, y));
+            visit(TileAt(x, y));
     }
-    return tiles;
 }
 
 std::vector<Rect> CanvasTiles::Merge(auto passes) const

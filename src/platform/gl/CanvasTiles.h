@@ -27,6 +27,9 @@ public:
     /// Where the canvas paints anything; they don't overlap.
     const std::vector<Rect>& Painted() const { return _painted; }
 
+    /// Round the quad, cut to `clip` where there is one.
+    static Rect Extent(const Quad& quad, const std::optional<Vec4>& clip = std::nullopt);
+
 private:
     struct Tile
     {
@@ -39,8 +42,8 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(_tiles.x) + static_cast<std::size_t>(x);
     }
 
-    /// Every tile that a quad may touch, in window pixels from the bottom left corner.
-    std::vector<std::size_t> TilesUnder(const Quad& quad, const QuadStyle& style) const;
+    /// Calls `visit(tile)` for every tile that a quad may touch.
+    void ForEachTileUnder(const Quad& quad, const QuadStyle& style, auto visit) const;
 
     /// Rows of neighbouring tiles that pass, and those below each other that span the same columns, as one rectangle.
     std::vector<Rect> Merge(auto passes) const;

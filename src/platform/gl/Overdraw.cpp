@@ -41,17 +41,6 @@ Rect PlainRect(const Quad& quad, const QuadStyle& style, const Rect& window)
     return rect.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
 }
 
-template <typename Visit>
-void ForEachQuad(const QuadList& list, Visit visit)
-{
-    const Quad* quad = list.quads.data();
-    for (const QuadList::Batch& batch : list.batches)
-    {
-        for (int i = 0; i < batch.quadCount; ++i)
-            visit(*quad++, batch.style);
-    }
-}
-
 void AddUncovered(QuadList& list, const Rect& rect, Color color, std::span<const Cover> covers)
 {
     if (rect.IsEmpty())
@@ -78,7 +67,7 @@ Rect RemoveOverdraw(const QuadList& canvas, const Rect& window, QuadList& trimme
 {
     std::vector<Cover> covers;
     Rect largest;
-    ForEachQuad(canvas, [&](const Quad& quad, const QuadStyle& style) {
+    canvas.ForEach([&](const Quad& quad, const QuadStyle& style) {
         const Rect rect = PlainRect(quad, style, window);
         if (quad[0].color.a < 1 || Area(rect) < LEAST_AREA)
             return;
@@ -87,7 +76,7 @@ Rect RemoveOverdraw(const QuadList& canvas, const Rect& window, QuadList& trimme
     });
 
     std::span<const Cover> later = covers;
-    ForEachQuad(canvas, [&](const Quad& quad, const QuadStyle& style) {
+    canvas.ForEach([&](const Quad& quad, const QuadStyle& style) {
         if (!later.empty() && later.front().quad == &quad)
             later = later.subspan(1);
         const Rect rect = PlainRect(quad, style, window);

@@ -56,17 +56,20 @@ Color Premultiplied(Color color, QuadShading shading)
 
 void Clip(const std::optional<Vec4>& clip)
 {
-    if (!clip)
-    {
+    if (clip)
+        Scissor(*clip);
+    else
         glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const glm::ivec4 edges(glm::round(*clip));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
 }
 
 } // namespace
+
+void Scissor(const Vec4& edges)
+{
+    const glm::ivec4 rounded(glm::round(edges));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rounded.x, rounded.y, std::max(rounded.z - rounded.x, 0), std::max(rounded.w - rounded.y, 0));
+}
 
 QuadPass::QuadPass() : _plain(VERTEX_SHADER, PLAIN_SHADER), _textured(VERTEX_SHADER, TEXTURED_SHADER)
 {
@@ -103,18 +106,13 @@ void QuadPass::Draw(const QuadList& list, const Mat4& toClip, const std::optiona
 void QuadPass::Upload(const QuadList& list)
 {
     _vertices.clear();
-    auto quad = list.quads.begin();
-    for (const QuadList::Batch& batch : list.batches)
-    {
-        for (const auto end = quad + batch.quadCount; quad != end; ++quad)
+    list.ForEach([&](const Quad& quad, const QuadStyle& style) {
+        for (const std::size_t corner : TRIANGLE_CORNERS)
         {
-            for (const std::size_t corner : TRIANGLE_CORNERS)
-            {
-                QuadVertex& vertex = _vertices.emplace_back((*quad)[corner]);
-                vertex.color = Premultiplied(vertex.color, batch.style.shading);
-            }
+            QuadVertex& vertex = _vertices.emplace_back(quad[corner]);
+            vertex.color = Premultiplied(vertex.color, style.shading);
         }
-    }
+    });
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(QuadVertex)), _vertices.data(),

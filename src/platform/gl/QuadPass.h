@@ -8,6 +8,9 @@
 namespace landlux
 {
 
+/// Cuts off drawing outside `edges`, left, bottom, right and top in window pixels.
+void Scissor(const Vec4& edges);
+
 /// Draws quad lists over what is there, with premultiplied alpha.
 class QuadPass
 {

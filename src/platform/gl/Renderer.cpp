@@ -66,13 +66,6 @@ Vec4 InPixels(const Rect& clip, WindowSize size)
     return {(clip.min + 1.0F) * scale, (clip.max + 1.0F) * scale};
 }
 
-void Scissor(const Vec4& edges)
-{
-    const glm::ivec4 rounded(glm::round(edges));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rounded.x, rounded.y, rounded.z - rounded.x, rounded.w - rounded.y);
-}
-
 void Clear(Color color)
 {
     glClearColor(color.r, color.g, color.b, 1);
@@ -106,7 +99,7 @@ void Renderer::Draw(WindowSize size)
         DrawWorld(*camera, lighting, size, covered);
     else
         DrawSky({Mat4(1), glm::perspective(glm::radians(SKY_FIELD_OF_VIEW), AspectOf(size), 1.0F, 2.0F)}, lighting);
-    _canvasCache.Draw(_canvas, size, _quadPass);
+    _canvasCache.Draw(_canvas, size, PixelsToClip(size), _quadPass);
     EndPass("canvas");
 }
 
@@ -135,8 +128,9 @@ void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowS
         for (const Rect& strip : strips)
         {
             viewpoint.window = strip;
-            Scissor(InPixels(strip, size));
-            draw(InPixels(strip, size));
+            const Vec4 within = InPixels(strip, size);
+            Scissor(within);
+            draw(within);
         }
         glDisable(GL_SCISSOR_TEST);
     };
@@ -148,12 +142,15 @@ void Renderer::DrawWorld(const Camera& camera, const Lighting& lighting, WindowS
     glFlush();
     eachStrip([&](const Vec4&) { _shadowPass.Draw(meshes, viewpoint, lighting); });
     EndPass("shadows");
-    eachStrip([&](const Vec4& within) { DrawSky(viewpoint, lighting, within); });
+    _quads.Clear();
+    AddSky(_quads, viewpoint, lighting);
+    eachStrip([&](const Vec4& within) { _quadPass.Draw(_quads, Mat4(1), within); });
     EndPass("sky");
     if (_smoothingPass)
         _smoothingPass->Draw(size);
     EndPass("smoothing");
-    eachStrip([&](const Vec4& within) { DrawLabelsAndParticles(viewpoint, camera.Object().Rotation(), within); });
+    GatherLabelsAndParticles(viewpoint, camera.Object().Rotation());
+    eachStrip([&](const Vec4& within) { _quadPass.Draw(_quads, viewpoint.worldToClip, within); });
     EndPass("labels");
     glDisable(GL_DEPTH_TEST);
 }
@@ -164,14 +161,14 @@ void Renderer::EndPass(const char* pass)
         _passClock->EndPass(pass);
 }
 
-void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting, const std::optional<Vec4>& within)
+void Renderer::DrawSky(const Viewpoint& viewpoint, const Lighting& lighting)
 {
     _quads.Clear();
     AddSky(_quads, viewpoint, lighting);
-    _quadPass.Draw(_quads, Mat4(1), within);
+    _quadPass.Draw(_quads, Mat4(1));
 }
 
-void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation, const Vec4& within)
+void Renderer::GatherLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation)
 {
     _quads.Clear();
     DrawWorldLabels(_quads, cameraRotation);
@@ -180,7 +177,6 @@ void Renderer::DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRot
         if (system.IsActiveAndEnabled() && !IsOnCanvas(system.Object()))
             system.DrawInWorld(_quads, viewpoint.cameraToWorld);
     }
-    _quadPass.Draw(_quads, viewpoint.worldToClip, within);
 }
 
 Rect Renderer::PrepareCanvas(WindowSize size)

@@ -38,8 +38,10 @@ private:
     /// Gives the largest part of clip space that the canvas will hide.
     Rect PrepareCanvas(WindowSize size);
     void DrawWorld(const Camera& camera, const Lighting& lighting, WindowSize size, const Rect& covered);
-    void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting, const std::optional<Vec4>& within = {});
-    void DrawLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation, const Vec4& within);
+    void DrawSky(const Viewpoint& viewpoint, const Lighting& lighting);
+
+    /// Into `_quads`, in the world.
+    void GatherLabelsAndParticles(const Viewpoint& viewpoint, Quat cameraRotation);
     void EndPass(const char* pass);
 
     MeshList _meshes;

@@ -109,12 +109,11 @@ void ShadowPass::MarkGround(std::span<const Shadow> shadows, const Viewpoint& vi
     glDepthFunc(GL_GEQUAL);
     glStencilFunc(GL_ALWAYS, mark, HIGHEST_MARK);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    // The shadows of one call share their plane.
     const Mat4 planesToClip = glm::transpose(glm::inverse(viewpoint.worldToClip));
+    _shader.Set("depthPlane", planesToClip * Vec4(WORLD_UP, -shadows.front().height + REACH_BELOW));
     for (const Shadow& shadow : shadows)
-    {
-        _shader.Set("depthPlane", planesToClip * Vec4(WORLD_UP, -shadow.height + REACH_BELOW));
         DrawOutline(shadow, viewpoint);
-    }
     _shader.Set("depthPlane", Vec4(0));
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
