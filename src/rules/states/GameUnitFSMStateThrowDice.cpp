@@ -69,8 +69,9 @@ void GameUnitFSMStateThrowDice::Enter()
         HoldLotteryDraw();
 
     // A draw dialog that has still to load doesn't keep the bank's list away.
-    if (isAtTheCounter && !_lotteryOpened && SceneManager::Instance->MSceneInventory->CalHoldAreaCount(_unit) > 0)
-        UIManager::Instance->OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
+    _bankListDue =
+        isAtTheCounter && !_lotteryOpened && SceneManager::Instance->MSceneInventory->CalHoldAreaCount(_unit) > 0;
+    AskForBankList();
 
     LogAction(&_unit, TipsActionType::Throw_Dice);
     _delayTime = 0;
@@ -82,6 +83,7 @@ void GameUnitFSMStateThrowDice::Enter()
 void GameUnitFSMStateThrowDice::Update(float deltaTime)
 {
     _unit.DownAnUp();
+    AskForBankList();
     if (GlobalEventManager::Instance->LOTTERY_DRAWING || StageUI::IS_SHOWING || IsPlayHeld())
         return;
 
@@ -98,6 +100,16 @@ void GameUnitFSMStateThrowDice::Update(float deltaTime)
 bool GameUnitFSMStateThrowDice::StandsOn(AreaType type) const
 {
     return _unit.LastArea->MAreaType == type;
+}
+
+void GameUnitFSMStateThrowDice::AskForBankList()
+{
+    // An opening is lost while the list loads for someone else, say for a press on the HUD just before this turn.
+    UIManager& screens = *UIManager::Instance;
+    if (!_bankListDue || screens.IsLoading(UINameEnum::AreaUI))
+        return;
+    screens.OpenUI(UINameEnum::AreaUI, Bind(this, [this](FirstBaseUI&, const UIArgs&) { _bankListDue = false; }),
+                   {AreaType::Bank});
 }
 
 void GameUnitFSMStateThrowDice::HoldLotteryDraw()

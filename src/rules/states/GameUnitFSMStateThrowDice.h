@@ -22,6 +22,9 @@ public:
 
 private:
     bool StandsOn(AreaType type) const;
+
+    /// Until the list of the player's mortgages has opened in its bank mode.
+    void AskForBankList();
     void HoldLotteryDraw();
     void OfferTicket();
 
@@ -41,6 +44,7 @@ private:
     bool _playEffect = false;
 
     bool _lotteryOpened = false;
+    bool _bankListDue = false;
 };
 
 } // namespace landlux

@@ -110,6 +110,7 @@ void AreaUI::ShowUIContent(const UIArgs& args)
 {
     const AreaType* place = ArgAt<AreaType>(args, 0);
     _isCloseAuction = place && *place == AreaType::Bank;
+    _finesAtClose = _finesAtClose || _isCloseAuction;
     ClearFilter();
     Refill();
 }
@@ -126,7 +127,8 @@ void AreaUI::ExistUI()
     HideChildren(*_cityItemParent);
     _slots.clear();
     ClearFilter();
-    if (std::exchange(_isCloseAuction, false))
+    _isCloseAuction = false;
+    if (std::exchange(_finesAtClose, false))
         ChargeHoldToAuctionFine(CurrentPlayer());
     std::exchange(_callback, nullptr)({Ref<FirstBaseUI>(this)});
 }

@@ -71,8 +71,12 @@ private:
     Ref<GameUnit> _selectedPlayer;
     bool _isSelectedAuctionArea = false;
 
-    /// Bank mode.
+    /// Bank mode: the rows are the current player's mortgages, to give up.
     bool _isCloseAuction = false;
+
+    /// Once opened at the bank, the list fines at its close, even if a shortfall has filled it with plots to
+    /// mortgage since.
+    bool _finesAtClose = false;
     HoldCallback _callback;
 
     /// By area `ID`, so that a row that is used again never shows its former city.

@@ -242,6 +242,51 @@ TEST_F(AreaList, AtTheBankGivesUpOnePlotATapAndFinesTheThird)
     EXPECT_EQ(Player(1).CurrMoney, 600) << "only the bank fines";
 }
 
+TEST_F(AreaList, AtTheBankAShortfallMortgagesAndTheCloseStillFines)
+{
+    for (const int area : {LISBON, BARCELONA, PARIS})
+        Mortgage(1, area);
+    Give(1, LONDON);
+    Open("AreaUI", {AreaType::Bank});
+    for (int left = 3; left > 0; --left)
+    {
+        Press(Row(0) + "HoldInBankBtn");
+        RunSeconds(0.5F);
+    }
+    ASSERT_EQ(Player(1).HoldToAuctionTimes, 3);
+
+    SetMoney(1, 1000);
+    Player(1).UpgradeMoney(-5000);
+    AwaitScreen("TipsUI");
+    CloseBy("TipsUI", "ConstTips/ConfirmBtn");
+    EXPECT_THAT(Cities(), ElementsAre("London"));
+    EXPECT_EQ(Text(Row(0) + "HoldInBankBtn/Text"), Wording("AreaUI_Hold_Btn_Text_1"));
+    OpenBy(Row(0) + "HoldInBankBtn", "AuctionUI");
+    CloseBy("AuctionUI", "Content/Hold/ConfirmBtn");
+    ASSERT_EQ(Player(1).CurrMoney, 1000 + 25'000);
+
+    // Fined on what it holds at the close, once; then the charge is made.
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(1).CurrMoney, 26'000 - 10'400 - 5000);
+}
+
+TEST_F(AreaList, AtTheBankTheBanksOpeningWinsOverAPressJustBefore)
+{
+    AssetLoader::Get().SetLatency([] { return 60; });
+    Mortgage(2, LISBON);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    Press("MainUI/LeftFunction/AreaBtn");
+    GameUnitManager::Instance->NextPlayerThrowDice();
+    AwaitState(2, StateID::UNIT_SID_THROW_DICE);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("AreaUI"));
+
+    AwaitScreen("AreaUI");
+    RunSeconds(0.5F);
+    EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Hold_Title"));
+    EXPECT_THAT(Cities(), ElementsAre("Lisbon"));
+    EXPECT_EQ(Text(Row(0) + "HoldInBankBtn/Text"), Wording("GiveUp_Hold"));
+}
+
 TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)
 {
     Mortgage(1, LISBON);
