@@ -54,19 +54,30 @@ void CheckSpecialModels(const Fields& fields, const std::vector<SceneInventorySl
     }
 }
 
-void PayInstalment(GameUnit& payer, SceneInventorySlot& area)
+/// Once the instalment has been taken: the debt that it leaves, and the end of a mortgage paid off by a payer who
+/// is still in the game.
+void SettleInstalment(GameUnit& payer, SceneInventorySlot& area, int instalment)
 {
+    payer.ResourceInfo.ChangeHold(-instalment);
     BuildingHoldInBankSlot& mortgage = area.MHoldInBankSlot;
-    payer.UpgradeMoney(-mortgage.MoneyPerLoop);
-    payer.ResourceInfo.ChangeHold(-mortgage.MoneyPerLoop);
-    mortgage.BackMoney += mortgage.MoneyPerLoop;
-    ++mortgage.PassLoop;
-    LogAction(&payer, TipsActionType::Back_Building_Hold, {mortgage.PassLoop, mortgage.MoneyPerLoop});
-
-    if (payer.CheckIsBroken(false) || mortgage.PassLoop < mortgage.BackLoop)
+    if (payer.CheckIsBroken(false) || !area.IsMortgaged() || mortgage.PassLoop < mortgage.BackLoop)
         return;
     mortgage.Clear();
     LogAction(&payer, TipsActionType::Clear_Building_Hold, {area.Name, area.GetBuildingTypeName()});
+}
+
+void PayInstalment(GameUnit& payer, SceneInventorySlot& area)
+{
+    BuildingHoldInBankSlot& mortgage = area.MHoldInBankSlot;
+    const int instalment = mortgage.MoneyPerLoop;
+    payer.UpgradeMoney(-instalment);
+    mortgage.BackMoney += instalment;
+    ++mortgage.PassLoop;
+    LogAction(&payer, TipsActionType::Back_Building_Hold, {mortgage.PassLoop, instalment});
+
+    // A person short of it pays when the list of its plots closes, and only then is the mortgage settled.
+    GameUnitManager::Instance->MShortfalls.AfterCharges(
+        payer, Bind(&payer, [&payer, &area, instalment] { SettleInstalment(payer, area, instalment); }));
 }
 
 } // namespace

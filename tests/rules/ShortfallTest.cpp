@@ -167,6 +167,29 @@ TEST_F(ShortfallTest, AnAuctionWonInAnothersRollHoldsThatMove)
     EXPECT_THAT(handedTo, ElementsAre(2));
 }
 
+TEST_F(ShortfallTest, ALastInstalmentIsSettledOnlyOnceItHasBeenPaid)
+{
+    // Seat 1 raises the money and pays its mortgage off; seat 2 can't, and is ruined by it.
+    for (const int seat : {1, 2})
+    {
+        Give(seat, 4 + seat);
+        Player(seat).HoldArea(&Area(4 + seat), 100'000, 1, 0);
+        SetMoney(seat, Area(4 + seat).MHoldInBankSlot.MoneyPerLoop);
+        Throw(seat, BANK - 1, 1);
+        AwaitListFor(seat);
+        EXPECT_EQ(CountInLog("has paid off"), seat - 1);
+        if (seat == 1)
+            Mortgage(seat);
+        CloseList();
+    }
+
+    EXPECT_TRUE(LogRuns({"Rusty pays instalment 1", "Rusty mortgages", "Rusty has paid off"}));
+    EXPECT_FALSE(Area(5).IsMortgaged());
+    EXPECT_EQ(Player(1).ResourceInfo.Hold, 100'000);
+    EXPECT_TRUE(LogRuns({"Marlin pays instalment 1", "Marlin is bankrupt"}));
+    EXPECT_EQ(CountInLog("has paid off"), 1);
+}
+
 TEST_F(ShortfallTest, ThePayerGetsTheListWhateverThatWasDoing)
 {
     AssetLoader::Get().SetLatency([] { return 10; });

@@ -14,11 +14,24 @@ namespace landlux
 void Shortfalls::Defer(GameUnit& payer, int change)
 {
     payer.MPlayerFlag.IsHolding = true;
-    const auto owed = std::ranges::find_if(_debts, [&](const Debt& debt) { return payer.IsSamePlayer(debt.payer); });
-    if (owed == _debts.end())
-        _debts.push_back({payer, change});
-    else
+    if (Debt* owed = DebtOf(payer))
         owed->change += change;
+    else
+        _debts.push_back({payer, change});
+}
+
+void Shortfalls::AfterCharges(GameUnit& payer, const CommonCallback& settle)
+{
+    if (Debt* owed = DebtOf(payer))
+        owed->settlements.push_back(settle);
+    else
+        settle();
+}
+
+Shortfalls::Debt* Shortfalls::DebtOf(const GameUnit& payer)
+{
+    const auto owed = std::ranges::find_if(_debts, [&](const Debt& debt) { return payer.IsSamePlayer(debt.payer); });
+    return owed == _debts.end() ? nullptr : &*owed;
 }
 
 void Shortfalls::Update()
@@ -75,6 +88,8 @@ void Shortfalls::SettleFirst()
         debt.payer->RaiseMoneyAndPay(debt.change);
     else
         debt.payer->ApplyMoney(debt.change);
+    for (const CommonCallback& settle : debt.settlements)
+        settle();
 }
 
 } // namespace landlux

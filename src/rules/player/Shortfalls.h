@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "foundation/Callbacks.h"
 
 #include <deque>
+#include <vector>
 
 namespace landlux
 {
@@ -19,6 +20,10 @@ public:
     void Defer(GameUnit& payer, int change);
     bool IsPending() const { return !_debts.empty(); }
 
+    /// Runs `settle` once the payer's charges have been applied: at once when none is waiting, else when the list
+    /// closes, after the payment.
+    void AfterCharges(GameUnit& payer, const CommonCallback& settle);
+
     /// Asks for the list until it has opened: a request is lost while the screen is loading for someone else.
     void Update();
 
@@ -27,11 +32,15 @@ private:
     {
         Ref<GameUnit> payer;
         int change = 0;
+
+        /// What waits for the payment, in the order asked.
+        std::vector<CommonCallback> settlements;
     };
 
     void OnShortfallAreaUIOpened(FirstBaseUI& screen);
     void OnShortfallHoldFinished();
     void SettleFirst();
+    Debt* DebtOf(const GameUnit& payer);
 
     /// In the order in which they are served.
     std::deque<Debt> _debts;
