@@ -41,10 +41,18 @@ void BagUI::OnUseItemClick(ItemInfo* info, const Ref<SceneObject>& row)
     GameUnit& user = CurrentPlayer();
     if (info->itemNum <= 0)
         OfferAdvert(info, row);
+    else if (user.ResourceInfo.GetItemNum(info->Slot->ID) <= 0)
+        RefuseNotHeld(user);
     else if (info->Slot->MUseRange == ItemUseRange::All)
         AskForTarget(Unowned(std::bind_front(&BagUI::Use, Ref(&user), info, row)));
     else
         Use(user, info, row, user);
+}
+
+/// The rows show the bag of the player whose turn it was at the opening, and a bag left open may outlast that turn.
+void BagUI::RefuseNotHeld(const GameUnit& user)
+{
+    TipsUI::ShowFloatTips(Text("Item_Not_Held", {user.PlayerName}));
 }
 
 void BagUI::OfferAdvert(ItemInfo* info, const Ref<SceneObject>& row)
@@ -80,7 +88,7 @@ void BagUI::Use(const Ref<GameUnit>& user, const ItemInfo* info, const Ref<Scene
         InitItem(row, *info);
         break;
     case ItemUse::NoneHeld:
-        TipsUI::ShowFloatTips(Text("Item_Not_Held", {user->PlayerName}));
+        RefuseNotHeld(*user);
         break;
     case ItemUse::TargetBusy:
         TipsUI::ShowFloatTips(Text("Item_Target_Busy", {target.PlayerName}));

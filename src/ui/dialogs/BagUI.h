@@ -19,6 +19,7 @@ private:
     static void OfferAdvert(ItemInfo* info, const Ref<SceneObject>& row);
     static void AskForTarget(const UseItemCallback& use);
     static void Use(const Ref<GameUnit>& user, const ItemInfo* info, const Ref<SceneObject>& row, GameUnit& target);
+    static void RefuseNotHeld(const GameUnit& user);
 };
 
 } // namespace landlux

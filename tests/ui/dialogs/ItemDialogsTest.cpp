@@ -118,13 +118,21 @@ TEST_F(Items, TheHomeTicketIsRefusedInTheMiddleOfAMove)
 
 TEST_F(Items, ABagLeftOpenGivesTheNextPlayerNothingForFree)
 {
-    Hand(1, RENT_COUPON, 1);
-    Open("BagUI");
-    PassTurnTo(2);
-    Press(Bag(RENT_COUPON) + "UseBtn");
-    EXPECT_EQ(TakeTip(), Wording("Item_Not_Held", {Player(2).PlayerName}));
-    EXPECT_THAT(Player(2).BuffContainer, IsEmpty());
-    EXPECT_EQ(Held(1, RENT_COUPON), 1);
+    // One for oneself, one for a target that nobody is asked for.
+    for (int owner = 1; const std::string& item : {RENT_COUPON, STOP_SIGN})
+    {
+        const int next = owner + 1;
+        Hand(owner, item, 1);
+        Open("BagUI");
+        PassTurnTo(next);
+        Press(Bag(item) + "UseBtn");
+        EXPECT_EQ(TakeTip(), Wording("Item_Not_Held", {Player(next).PlayerName})) << item;
+        EXPECT_FALSE(IsShown("SelectPlayerUI")) << item;
+        EXPECT_THAT(Player(next).BuffContainer, IsEmpty());
+        EXPECT_EQ(Held(owner, item), 1);
+        CloseBy("BagUI", "CloseBtn");
+        owner = next;
+    }
 }
 
 TEST_F(Items, AnItemThatIsNotHeldIsDescribedWhileItsAllowanceLasts)
