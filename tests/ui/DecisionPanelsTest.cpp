@@ -165,6 +165,59 @@ TEST_F(DecisionPanelsTest, TheUpgradePanelOffersTheNextStar)
     EXPECT_EQ(Player(1).CurrMoney, 1);
 }
 
+TEST_F(DecisionPanelsTest, ThePriceShownWithBuffsIsThePriceCharged)
+{
+    static const BuffSlot HALF_OFF_BUILDING{.Times = 2,
+                                            .Value = 0.5F,
+                                            .MAddOrReduce = AddOrReduceType::Reduce,
+                                            .MStepOrThrow = StepOrThrowType::Investment,
+                                            .MResourceType = ResourceType::Investment_Build};
+    static const BuffSlot QUARTER_OFF_UPGRADES{.Times = 2,
+                                               .Value = 0.25F,
+                                               .MAddOrReduce = AddOrReduceType::Reduce,
+                                               .MStepOrThrow = StepOrThrowType::Investment,
+                                               .MResourceType = ResourceType::Investment_Upgrade};
+    struct Case
+    {
+        int seat;
+        int level;
+        const BuffSlot* buff;
+        std::string price;
+        std::string button;
+        int charge;
+        const char* shown;
+    };
+
+    // A building costs a third of the plot, $50,000; a restaurant's third star $90,000.
+    for (const auto& [seat, level, buff, price, button, charge, shown] :
+         {Case{1, 0, &HALF_OFF_BUILDING, CARDS + "6/BuildingInfo/BuildMoney", CARDS + "6/BuildingBtn", 25'000,
+               "$25,000"},
+          Case{2, 2, &QUARTER_OFF_UPGRADES, UPGRADE + "UpgradeInfo/NeedMoney", UPGRADE + "UpgradeBtn", 67'500,
+               "$67,500"}})
+    {
+        if (level == 0)
+            Give(seat, PARIS);
+        else
+            Give(seat, PARIS, BuildingType::Restaurant, level);
+        Player(seat).AddPlayerBuff(*buff);
+        SetMoney(seat, charge - 1);
+        LandOnParis(seat, StateID::UNIT_SID_BUILD_BUILDING);
+        EXPECT_THAT(Text(price), HasSubstr(shown)) << button;
+
+        Press(button);
+        RunSeconds(0.5F);
+        EXPECT_THAT(Text(FLOAT_TEXT), HasSubstr("Not enough")) << button;
+        ASSERT_EQ(Player(seat).BuildBuildingInfo, nullptr) << button;
+
+        SetMoney(seat, charge + 1);
+        Press(button);
+        AwaitState(seat, StateID::UNIT_SID_IDLE);
+        EXPECT_EQ(Area(PARIS).GetBuildingLevel(), level + 1) << button;
+        EXPECT_EQ(Player(seat).CurrMoney, 1) << button;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(DecisionPanelsTest, AutomaticPlayTakesOverFromAPanelAndHidesIt)
 {
     for (const auto& [seat, panel] : {std::pair{1, BUILD}, {2, UPGRADE}})

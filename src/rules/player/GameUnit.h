@@ -89,6 +89,11 @@ public:
     /// A price or a rent with the buffs on `resource` worked in. Reductions add up, but never to less than nothing.
     int AfterBuffs(ResourceType resource, int money);
 
+    /// What a building on the current plot, or the next star of the one that stands there, costs with the buffs worked
+    /// in: the sum that is charged, and so the one that the panels quote.
+    int BuildingCharge();
+    int UpgradeCharge();
+
     /// Carries out the buffs that act at once.
     void ChangeResourceRightNow();
     bool CheckHasStopBuff() const;

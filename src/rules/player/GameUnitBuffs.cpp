@@ -1,6 +1,7 @@
 #include "rules/player/GameUnit.h"
 
 #include "data/Money.h"
+#include "data/SceneInventorySlot.h"
 #include "rules/CardManager.h"
 #include "ui/hud/MainUI.h"
 
@@ -76,6 +77,16 @@ int GameUnit::CalRightNowBuffEffectMoney(int amount)
 int GameUnit::AfterBuffs(ResourceType resource, int money)
 {
     return std::max(money + CalBuffEffectMoney(resource, money), 0);
+}
+
+int GameUnit::BuildingCharge()
+{
+    return AfterBuffs(ResourceType::Investment_Build, LastArea->CalBuildBuildingMoney());
+}
+
+int GameUnit::UpgradeCharge()
+{
+    return AfterBuffs(ResourceType::Investment_Upgrade, LastArea->NextLevelCost());
 }
 
 int GameUnit::SumOfBuffs(const std::function<bool(const BuffSlot&)>& counts, int amount)

@@ -147,7 +147,7 @@ void GameUnitFSMStateBuildBuilding::Upgrade()
     _status = CommonStatus::Exist;
     if (!area.IsOwnAreaAndBuildingCanUpgrade(_unit))
         return;
-    const int cost = _unit.AfterBuffs(ResourceType::Investment_Upgrade, area.NextLevelCost());
+    const int cost = _unit.UpgradeCharge();
     if (!_unit.CheckEnoughMoney(cost))
         return;
 
@@ -185,7 +185,7 @@ void GameUnitFSMStateBuildBuilding::OnBuildingModelLoaded(int visit, const Asset
                        Bind(this, &GameUnitFSMStateBuildBuilding::OnBuildEffectPlayed, visit, &area, type));
     _isBuildBuilding = true;
 
-    const int cost = _unit.AfterBuffs(ResourceType::Investment_Build, area.CalBuildBuildingMoney());
+    const int cost = _unit.BuildingCharge();
     _unit.UpgradeMoney(-cost);
     _unit.ResourceInfo.ChangeInvestment(cost);
     CardManager::AddCumulativePoint(_unit, StepOrThrowType::Investment);

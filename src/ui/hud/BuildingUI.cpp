@@ -26,8 +26,9 @@ BuildingUI::BuildingUI(SceneObject& root)
 void BuildingUI::InitBuildings(GameUnit& unit)
 {
     int index = 0;
+    const int charge = unit.BuildingCharge();
     for (const BuildingInventorySlot& building : SceneManager::Instance->MBuildingInventory->Container)
-        FillCard(ShowEntry(*BuildingPrefab, *BuildingInfoParent, std::to_string(index++)), unit, building);
+        FillCard(ShowEntry(*BuildingPrefab, *BuildingInfoParent, std::to_string(index++)), unit, building, charge);
     _simple->SetEnabled(true);
 }
 
@@ -37,7 +38,7 @@ void BuildingUI::OnBuildingClick(BuildingType type)
     GameUnit* unit = Decider();
     if (!unit)
         return;
-    if (!unit->CheckEnoughMoney(unit->LastArea->CalBuildBuildingMoney()))
+    if (!unit->CheckEnoughMoney(unit->BuildingCharge()))
     {
         if (unit->IsAutoOrNPC())
             OnCancelBtnClick();
@@ -66,12 +67,12 @@ void BuildingUI::Clear()
     HideChildren(*BuildingInfoParent);
 }
 
-void BuildingUI::FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building)
+void BuildingUI::FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building, int charge)
 {
     const SceneInventorySlot& area = *unit.LastArea;
     SceneObject& info = card.Require("BuildingInfo");
     SetText(info, "BuildingArea", Text("UI_Area", {area.Name}));
-    SetText(info, "BuildMoney", Text("Build_Money", {area.CalBuildBuildingMoney()}));
+    SetText(info, "BuildMoney", Text("Build_Money", {charge}));
     SetText(info, "BuildingName", building.BuildingName);
     SetText(info, "BuildingDescribe", building.Describe);
     SetText(info, "BuildingHarvest", RentPreview(unit, building, 1));

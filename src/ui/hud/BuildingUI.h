@@ -28,7 +28,7 @@ public:
 private:
     void Fill(GameUnit& unit) override { InitBuildings(unit); }
     void Clear() override;
-    void FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building);
+    void FillCard(SceneObject& card, GameUnit& unit, const BuildingInventorySlot& building, int charge);
 
     Ref<ScrollSnap> _simple;
     Ref<Button> _backBtn;

@@ -23,11 +23,6 @@ const BuildingInventorySlot* BuildingOn(const SceneInventorySlot& area)
     return SceneManager::Instance->MBuildingInventory->GetBuildingInventorySlot(area.MBuildingSlot.MBuildingType);
 }
 
-int UpgradeCost(const SceneInventorySlot& area)
-{
-    return area.CalUpgradeMoney(area.MBuildingSlot.MBuildingType, area.GetBuildingLevel() + 1);
-}
-
 } // namespace
 
 UpgradeBuildingUI::UpgradeBuildingUI(SceneObject& root)
@@ -65,7 +60,7 @@ void UpgradeBuildingUI::Fill(GameUnit& unit)
     HideNextLevel(level >= TOP_LEVEL);
     ShowFirstChildren(CurrLevel->Object().Child(0), level);
     ShowFirstChildren(NextLevel->Object().Child(0), level + 1);
-    NeedMoney->SetText(Text("UI_Upgrade_Building_Need_Money", {UpgradeCost(area)}));
+    NeedMoney->SetText(Text("UI_Upgrade_Building_Need_Money", {unit.UpgradeCharge()}));
     ShowCash(unit);
     Title->SetText(area.Name);
     Profit->SetText(RentPreview(unit, *building, level + 1));
@@ -88,7 +83,7 @@ void UpgradeBuildingUI::Upgrade()
     GameUnit* unit = Decider();
     if (!unit)
         return;
-    if (!unit->CheckEnoughMoney(UpgradeCost(*unit->LastArea)))
+    if (!unit->CheckEnoughMoney(unit->UpgradeCharge()))
     {
         TipsUI::ShowFloatTips(Text("UI_Tips_1"));
         return;
