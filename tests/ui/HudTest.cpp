@@ -127,6 +127,32 @@ TEST_F(HudTest, EachButtonOpensItsScreen)
     }
 }
 
+TEST_F(HudTest, TheBankButtonGoesWhenThePieceSetsOff)
+{
+    GameUnitManager& players = *GameUnitManager::Instance;
+    players.NextPlayerThrowDice();
+    RunFrames(1);
+    Place(1, GlobalEventManager::Instance->BANK_ID);
+    while (players.ActionPlayer != 1)
+        players.NextPlayerThrowDice();
+    AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    ASSERT_TRUE(CanPress(BAR + "AuctionBtn"));
+
+    Roll(2);
+    ASSERT_EQ(Player(1).GetCurrStateID(), StateID::UNIT_SID_MOVE);
+    EXPECT_FALSE(Shows(BAR + "AuctionBtn"));
+    Press(BAR + "AutoBtn");
+    Press(BAR + "AutoBtn");
+    EXPECT_FALSE(Shows(BAR + "AuctionBtn")) << "switching automatic play off on the way out";
+
+    AwaitState(1, StateID::UNIT_SID_BUY_AREA);
+    RunSeconds(0.4F);
+    EXPECT_FALSE(CanPress(BAR + "AuctionBtn"));
+    Press("MainUI/BuyArea/CancelBtn");
+    RunUntil([] { return Player(2).HoldsTurn(); }, "the next turn");
+    EXPECT_FALSE(CanPress(BAR + "AuctionBtn"));
+}
+
 TEST_F(HudTest, TheOverviewHidesAllButTheStagePanel)
 {
     for (const bool shown : {false, true})

@@ -149,7 +149,8 @@ void LeftBottomFuncUI::ToggleAuto()
         return;
     current->IsAuto = !current->IsAuto;
     ShowAutoState(current->IsAuto);
-    if (!current->IsAuto && current->LastArea->MAreaType == AreaType::Bank)
+    // Once the move has begun, the piece is as good as gone from the bank.
+    if (!current->IsAuto && current == Thrower() && current->LastArea->MAreaType == AreaType::Bank)
         ShowCloseAuctionAreaUI(true);
 }
 
