@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
@@ -67,8 +68,12 @@ void DrawTree(Placement placement, Painter painter, std::vector<Effect>& effects
             return;
         painter.ClipTo(placement.rect);
     }
+    const ScrollView* list = placement.transform ? placement.transform->ScrolledBy() : nullptr;
     for (const Placement& child : placement.ShownChildren())
-        DrawTree(child, painter, effects);
+    {
+        if (!list || !list->IsEnabled() || list->Shows(child.Bounds()))
+            DrawTree(child, painter, effects);
+    }
     if (const auto* view = Enabled<ScrollView>(object))
         view->DrawBar(painter, placement.rect);
 }

@@ -60,6 +60,9 @@ public:
     bool IgnoresLayout() const { return _ignoreLayout; }
     bool Clips() const { return _clip; }
 
+    /// The list that slides this content, if it is one.
+    const ScrollView* ScrolledBy() const { return _scrolledBy.Get(); }
+
     /// `size`, grown as "fit" asks.
     Vec2 Fitted(Vec2 size) const;
 

@@ -27,6 +27,9 @@ constexpr float SPEED_MEMORY_SECONDS = 0.05F;
 constexpr float LEAST_DISTANCE = 0.5F;
 constexpr float UNITS_PER_NOTCH = 140;
 
+/// An item that reaches this far past the viewport's edge, in pixels, still counts as whole.
+constexpr float EDGE_ALLOWANCE = 0.5F;
+
 constexpr float BAR_THICKNESS = 8;
 constexpr float BAR_EDGE_GAP = 6;
 constexpr float BAR_END_GAP = 20;
@@ -76,6 +79,7 @@ void ScrollView::Read(Fields& fields)
 {
     fields.Read("direction", _direction);
     fields.Read("barColor", _barColor);
+    fields.Read("wholeItems", _wholeItems);
 
     const SceneObject* content = Object().Find("Viewport/Content");
     _content = content ? content->Get<RectTransform>() : nullptr;
@@ -124,6 +128,15 @@ Rect ScrollView::Scrolled(const Rect& content, const Rect& viewport) const
     const Vec2 shift = _direction == Direction::Horizontal ? Vec2(viewport.min.x - offset - content.min.x, 0)
                                                            : Vec2(0, viewport.max.y + offset - content.max.y);
     return {content.min + shift, content.max + shift};
+}
+
+bool ScrollView::Shows(const Rect& item) const
+{
+    if (!_wholeItems)
+        return true;
+    const int axis = AxisOf(_direction);
+    const Rect seen = _viewport->WindowRect();
+    return item.min[axis] >= seen.min[axis] - EDGE_ALLOWANCE && item.max[axis] <= seen.max[axis] + EDGE_ALLOWANCE;
 }
 
 void ScrollView::DrawBar(const Painter& painter, const Rect& rect) const

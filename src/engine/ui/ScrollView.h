@@ -17,6 +17,8 @@ class ScrollSnap;
 /// content's local position is left alone. A thin bar shows along the right or bottom edge when there is more to see.
 ///
 /// - "direction": "vertical" (default) or "horizontal". "barColor": a clear one hides the bar.
+/// - "wholeItems": true leaves out any child of the content that the viewport would cut across, so that a list of
+///   lines never ends in half of one.
 class ScrollView : public Behaviour
 {
 public:
@@ -42,6 +44,9 @@ public:
 
     /// Where the content stands, given where its anchor would put it.
     Rect Scrolled(const Rect& content, const Rect& viewport) const;
+
+    /// Whether a child of the content, its bounds in window pixels, is to be drawn.
+    bool Shows(const Rect& item) const;
     void DrawBar(const Painter& painter, const Rect& rect) const;
 
 private:
@@ -64,6 +69,7 @@ private:
     float _speed = 0;
     std::optional<float> _glideTarget;
     bool _dragged = false;
+    bool _wholeItems = false;
 };
 
 } // namespace landlux

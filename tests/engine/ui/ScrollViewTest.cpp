@@ -16,10 +16,11 @@ class Scrolling : public WidgetTest
 {
 protected:
     /// Ten buttons of 200 behind a viewport of 500, so 1,500 to go.
-    ScrollView& ShowList(const std::string& direction, const std::string& more = "")
+    ScrollView& ShowList(const std::string& direction, const std::string& more = "", const std::string& view = "")
     {
-        Show(R"({ "name": "View", "RectTransform": { "size": 500 }, )" + more +
-             R"( "ScrollView": { "barColor": "#00000000", "direction": ")" + direction + R"(" }, "children": [
+        Show(R"({ "name": "View", "RectTransform": { "size": 500 }, )" + more + R"( "ScrollView": { )" + view +
+             R"( "barColor": "#00000000", "direction": ")" + direction +
+             R"(" }, "children": [
                  { "name": "Viewport", "RectTransform": { "anchor": "stretch" }, "children": [
                    { "name": "Content", "RectTransform": { "anchor": "stretch", "fit": "both" },
                      "ListLayout": { "stretch": true, "direction": ")" +
@@ -87,6 +88,15 @@ TEST_F(Scrolling, WhatIsClippedIsNeitherPressedNorDrawn)
     const QuadList quads = Drawn();
     EXPECT_EQ(quads.quads.size(), 3U);
     EXPECT_EQ(quads.batches.at(0).style.clip, Vec4(710, 290, 1210, 790));
+}
+
+TEST_F(Scrolling, AListOfWholeItemsLeavesOutThoseThatAnEdgeCuts)
+{
+    ScrollView& view = ShowList("vertical", "", R"("wholeItems": true,)");
+    EXPECT_EQ(Drawn().quads.size(), 2U) << "the third entry runs 100 past the bottom";
+
+    view.SetNormalizedPosition({0, 1 - (100.0F / 1500)});
+    EXPECT_EQ(Drawn().quads.size(), 2U) << "the first entry is half above the top";
 }
 
 TEST_F(Scrolling, SnapsToEntriesWhileEnabled)
