@@ -37,13 +37,13 @@ TEST_F(HudTest, ACardShowsCashRentBuffsAndTheLatestChange)
     SetMoney(1, 1'234'067);
     Player(1).UpgradeMoney(500);
     EXPECT_EQ(Text(STRIP + "1P/Money"), "$1,234,567");
-    EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "+500");
+    EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "+$500");
 
     RunSeconds(0.9F);
     Player(1).UpgradeMoney(-300);
     RunSeconds(0.6F);
     EXPECT_TRUE(Shows(STRIP + "1P/MoneyChange"));
-    EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "-300");
+    EXPECT_EQ(Text(STRIP + "1P/MoneyChange"), "-$300");
     RunSeconds(0.3F);
     EXPECT_FALSE(Shows(STRIP + "1P/MoneyChange"));
 

@@ -8,6 +8,8 @@
 #include "ui/Pictures.h"
 #include "ui/Texts.h"
 
+#include <cstdlib>
+
 namespace landlux
 {
 
@@ -43,7 +45,7 @@ void PlayerInfo::HideAllBuffTips(bool hideStop, bool hideDouble)
 void PlayerInfo::FloatChange(int changeMoney)
 {
     const bool isGain = changeMoney > 0;
-    ChangeMoneyTxt->SetText((isGain ? "+" : "") + std::to_string(changeMoney));
+    ChangeMoneyTxt->SetText((isGain ? "+" : "-") + MoneyText(std::abs(changeMoney)));
     ChangeMoneyTxt->SetColor(isGain ? GAIN_COLOR : LOSS_COLOR);
 
     SceneObject& label = ChangeMoneyTxt->Object();
