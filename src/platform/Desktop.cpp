@@ -1,9 +1,14 @@
 #include "platform/Desktop.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
-#include <string_view>
+#include <optional>
+#include <utility>
 
 namespace landlux
 {
@@ -29,12 +34,58 @@ std::string VisibleDrivers()
     return drivers;
 }
 
+/// The code point that starts the text and the bytes it takes; a byte that starts no character stands for itself.
+std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || length > text.size())
+        return {lead, 1};
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return {point, length};
+}
+
+/// Chinese, Japanese and Korean letters and signs are drawn about twice as wide as a Latin letter.
+int Columns(char32_t point)
+{
+    constexpr std::array<std::pair<char32_t, char32_t>, 8> WIDE{{{0x1100, 0x115F},
+                                                                 {0x2E80, 0xA4CF},
+                                                                 {0xAC00, 0xD7A3},
+                                                                 {0xF900, 0xFAFF},
+                                                                 {0xFE30, 0xFE4F},
+                                                                 {0xFF00, 0xFF60},
+                                                                 {0xFFE0, 0xFFE6},
+                                                                 {0x20000, 0x3FFFD}}};
+    const bool wide = std::any_of(WIDE.begin(), WIDE.end(),
+                                  [&](const auto& range) { return point >= range.first && point <= range.second; });
+    return wide ? 2 : 1;
+}
+
+/// Of the first screen, where the box is shown; its dots per inch set the size of the box's letters.
+int ErrorBoxColumnsOnThisScreen()
+{
+    constexpr int NARROW_SCREEN = 640;
+    constexpr float USUAL_DOTS_PER_INCH = 96;
+    SDL_Rect bounds{.w = NARROW_SCREEN};
+    SDL_GetDisplayBounds(0, &bounds);
+    float dotsPerInch = USUAL_DOTS_PER_INCH;
+    if (SDL_GetDisplayDPI(0, nullptr, &dotsPerInch, nullptr) != 0 || dotsPerInch <= 0)
+        dotsPerInch = USUAL_DOTS_PER_INCH;
+    return ErrorBoxColumns(bounds.w, dotsPerInch);
+}
+
 } // namespace
 
 std::filesystem::path UserDataFolder()
 {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", "landlux"), &SDL_free);
-    return folder ? folder.get() : "";
+    if (folder)
+        return folder.get();
+    WarnOnce(std::string("nothing is kept from one run to the next, as there can be no data folder: ") +
+             SDL_GetError());
+    return "";
 }
 
 bool ConnectToDisplay()
@@ -60,8 +111,72 @@ void ShowErrorBox(const std::string& message)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!ConnectToDisplay())
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GAME_TITLE, message.c_str(), nullptr);
+    const std::string lines = BreakIntoLines(Printable(message), ErrorBoxColumnsOnThisScreen());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GAME_TITLE, lines.c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int ErrorBoxColumns(int screenWidth, float dotsPerInch)
+{
+    // On X11 the box writes in a 12-point font, whose widest Latin letters take about an em, and has a margin of 23
+    // pixels on either side; the rest is left for a frame.
+    constexpr float POINTS = 12;
+    constexpr float POINTS_PER_INCH = 72;
+    constexpr int MARGINS_AND_FRAME = 80;
+    constexpr int READABLE = 80;
+    constexpr int FEWEST = 10;
+    const float em = POINTS * dotsPerInch / POINTS_PER_INCH;
+    const int fitting = static_cast<int>(static_cast<float>(screenWidth - MARGINS_AND_FRAME) / em);
+    return std::clamp(fitting, FEWEST, READABLE);
+}
+
+std::string BreakIntoLines(std::string_view text, int columns)
+{
+    std::string lines;
+    int used = 0;
+    // Where the line may be broken, and the columns used before it.
+    std::optional<std::size_t> space;
+    int usedBeforeSpace = 0;
+    while (!text.empty())
+    {
+        const auto [point, length] = FirstCodePoint(text);
+        const std::string_view character = text.substr(0, length);
+        text.remove_prefix(length);
+        const int width = Columns(point);
+        if (point == '\n')
+        {
+            lines += '\n';
+            used = 0;
+            space.reset();
+            continue;
+        }
+        if (used + width > columns && point == ' ')
+        {
+            lines += '\n';
+            used = 0;
+            space.reset();
+            continue;
+        }
+        if (used + width > columns && space)
+        {
+            lines[*space] = '\n';
+            used -= usedBeforeSpace + 1;
+            space.reset();
+        }
+        if (used + width > columns && used > 0)
+        {
+            lines += '\n';
+            used = 0;
+        }
+        if (point == ' ')
+        {
+            space = lines.size();
+            usedBeforeSpace = used;
+        }
+        lines += character;
+        used += width;
+    }
+    return lines;
 }
 
 } // namespace landlux
