@@ -18,9 +18,11 @@ namespace
 constexpr float STEP_SECONDS = 1.0F / 120;
 constexpr float GRAVITY = 9.81F;
 
-// Bullet's own thresholds would put a die to sleep while it is still tipping over.
-constexpr float SLEEP_SPEED = 0.05F;
-constexpr float SLEEP_ANGULAR_SPEED = 0.05F;
+// Bullet's own thresholds would put a die to sleep while it is still tipping over. At 0.05 one that leaned on a wall
+// could creep down it for longer than the eight seconds that a roll may take; at 0.12 the slowest of 800,000 rolls
+// came to rest in 6.7 s.
+constexpr float SLEEP_SPEED = 0.12F;
+constexpr float SLEEP_ANGULAR_SPEED = 0.12F;
 constexpr float SECONDS_BEFORE_SLEEP = 0.3F;
 
 btVector3 ToBullet(Vec3 v)
@@ -93,6 +95,11 @@ struct Physics::Body
         }
         if (mover->_torqueImpulse != Vec3(0))
         {
+            if (mover->_throwLift > 0 && !rigid.isActive())
+            {
+                mover->PickUp();
+                TakePose();
+            }
             rigid.applyTorqueImpulse(ToBullet(std::exchange(mover->_torqueImpulse, Vec3(0))));
             rigid.activate();
         }

@@ -31,14 +31,23 @@ void RigidBody::Read(Fields& fields)
     fields.Read("mass", _mass);
     fields.Read("maxAngularSpeed", _maxAngularSpeed);
     fields.Read("randomAttitude", _randomAttitude);
+    fields.Read("throwLift", _throwLift);
     if (_mass <= 0)
         fields.Fail("\"mass\" must be positive");
+    if (_throwLift < 0)
+        fields.Fail("\"throwLift\" must not be negative");
 }
 
 void RigidBody::OnCreate()
 {
     if (_randomAttitude)
         Object().SetRotation(RandomAttitude());
+}
+
+void RigidBody::PickUp()
+{
+    Object().SetPosition(Object().Position() + WORLD_UP * _throwLift);
+    Object().SetRotation(RandomAttitude());
 }
 
 } // namespace landlux

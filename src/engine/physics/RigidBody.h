@@ -7,7 +7,9 @@ namespace landlux
 {
 
 /// Lets physics move an object whose `BoxCollider` is centred on it. Code may still place the object; the body follows.
-/// Fields: "mass", "maxAngularSpeed" (radians a second), and "randomAttitude" to start turned any way at all.
+/// Fields: "mass", "maxAngularSpeed" (radians a second), "randomAttitude" to start turned any way at all, and
+/// "throwLift": when an impulse wakes the body from sleep, it is first lifted by that much and turned any way at all,
+/// as a hand picks a die up before it throws it (0, the default, leaves it lying as it lies).
 class RigidBody : public Component
 {
 public:
@@ -23,9 +25,13 @@ public:
 private:
     friend class Physics;
 
+    /// What "throwLift" does to the object.
+    void PickUp();
+
     float _mass = 1;
     float _maxAngularSpeed = 25;
     bool _randomAttitude = false;
+    float _throwLift = 0;
     Vec3 _velocity{0};
     Vec3 _torqueImpulse{0};
 };

@@ -2,6 +2,9 @@
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+#include <vector>
+
 namespace landlux
 {
 namespace
@@ -30,6 +33,35 @@ TEST_F(PhysicsTest, ACubeRestsOnTheFloorWakesAtAnImpulseAndFallsWhenTheFloorGoes
     cube.SetPosition({0, 1, 0});
     RunSeconds(1);
     EXPECT_LT(cube.Position().y, -3);
+}
+
+TEST_F(PhysicsTest, AThrowPicksABodyUpFromSleepTurnedAnyWayButLeavesOneInFlightAlone)
+{
+    Instantiate(R"({"position": [0, -1, 0], "BoxCollider": {"size": [90, 2, 90]}})");
+    SceneObject& die = Instantiate(R"({"position": [0, 0.5, 0], "BoxCollider": {}, "RigidBody": {"throwLift": 0.4}})");
+    auto& body = die.Require<RigidBody>();
+    std::vector<Quat> attitudes;
+    for (int throwNumber = 0; throwNumber < 3; ++throwNumber)
+    {
+        RunSeconds(8);
+        ASSERT_EQ(body.Velocity(), Vec3(0));
+        const Vec3 lying = die.Position();
+        attitudes.push_back(die.Rotation());
+
+        body.AddTorqueImpulse({0.01F, 0, 0});
+        RunFrames(1);
+        EXPECT_NEAR(die.Position().y, lying.y + 0.4F, 0.02F) << throwNumber;
+        EXPECT_NEAR(glm::length(Vec2(die.Position().x - lying.x, die.Position().z - lying.z)), 0, 0.01F);
+
+        const float aloft = die.Position().y;
+        body.AddTorqueImpulse({0.01F, 0, 0});
+        RunFrames(1);
+        EXPECT_LT(die.Position().y, aloft) << "a body in flight is not picked up again";
+    }
+    RunSeconds(8);
+    attitudes.push_back(die.Rotation());
+    for (std::size_t i = 1; i < attitudes.size(); ++i)
+        EXPECT_LT(std::abs(glm::dot(attitudes[i], attitudes[i - 1])), 0.999F) << "throw " << i << " left it as it lay";
 }
 
 } // namespace
