@@ -21,15 +21,24 @@ constexpr int ROLLS_PER_GAME = 30;
 constexpr int FACES = 6;
 constexpr double LONGEST_ROLL_SECONDS = 8;
 
-// What a fair die shows over at least that many rolls.
+// What a fair die shows over at least that many rolls. The chi-squares are those of the upper 0.1 % of the faces (5
+// degrees of freedom) and the upper 1 % of the 36 pairs of faces of two rolls in a row (35 degrees of freedom).
 constexpr int ROLLS_TO_JUDGE = 6000;
 constexpr double HIGHEST_CHI_SQUARE = 20.5;
+constexpr double HIGHEST_PAIRS_CHI_SQUARE = 57.3;
+constexpr double MOST_COCKED = 0.02;
+
+// Of the pairs, the share in which the second roll repeats the first face, and the share in which it shows the
+// opposite one: a sixth each.
 constexpr double FEWEST_REPEATS = 0.14;
 constexpr double MOST_REPEATS = 0.20;
-constexpr double MOST_COCKED = 0.02;
 
 /// Indexed by face; 0 is a cocked die.
 using Tally = std::array<int, FACES + 1>;
+
+/// Indexed by the face of a roll less one, then by that of the next roll of the same game less one. A pair with a
+/// cocked roll in it is not counted.
+using PairTally = std::array<std::array<int, FACES>, FACES>;
 
 int FaceOnTop()
 {
@@ -72,12 +81,18 @@ std::vector<int> Faces(const Tally& tally)
     return {tally.begin() + 1, tally.end()};
 }
 
+/// Against counts that are all alike.
 double ChiSquare(const std::vector<int>& counts)
 {
-    const double expected = std::accumulate(counts.begin(), counts.end(), 0.0) / FACES;
+    const double expected = std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size());
     return std::accumulate(counts.begin(), counts.end(), 0.0, [expected](double sum, int count) {
         return sum + (count - expected) * (count - expected) / expected;
     });
+}
+
+bool IsASixth(double share)
+{
+    return share >= FEWEST_REPEATS && share <= MOST_REPEATS;
 }
 
 } // namespace
@@ -96,7 +111,7 @@ Report RollDice(Arguments& arguments)
 
     Tally all{};
     Tally first{};
-    int repeats = 0;
+    PairTally pairs{};
     double longest = 0;
     for (const Json& game : runs.results)
     {
@@ -106,21 +121,46 @@ Report RollDice(Arguments& arguments)
         {
             const std::size_t face = roll["face"];
             ++all.at(face);
-            repeats += face != 0 && face == previous ? 1 : 0;
+            if (face != 0 && previous != 0)
+                ++pairs.at(previous - 1).at(face - 1);
             previous = face;
             longest = std::max(longest, roll["seconds"].get<double>());
         }
     }
 
+    std::vector<int> pairCounts;
+    int repeats = 0;
+    int opposites = 0;
+    for (std::size_t before = 0; before < FACES; ++before)
+    {
+        for (std::size_t after = 0; after < FACES; ++after)
+        {
+            const int count = pairs.at(before).at(after);
+            pairCounts.push_back(count);
+            repeats += before == after ? count : 0;
+            opposites += before + after == FACES - 1 ? count : 0;
+        }
+    }
+    const double pairCount = std::max(std::accumulate(pairCounts.begin(), pairCounts.end(), 0.0), 1.0);
+    const double repeatShare = repeats / pairCount;
+    const double oppositeShare = opposites / pairCount;
+
     const double chiSquare = ChiSquare(Faces(all));
-    const bool isFair = chiSquare < HIGHEST_CHI_SQUARE && repeats >= FEWEST_REPEATS * rolls &&
-                        repeats <= MOST_REPEATS * rolls && all[0] < MOST_COCKED * rolls;
+    const double pairsChiSquare = ChiSquare(pairCounts);
+    const std::vector<int> firstFaces = Faces(first);
+    const bool isFair = chiSquare < HIGHEST_CHI_SQUARE && pairsChiSquare < HIGHEST_PAIRS_CHI_SQUARE &&
+                        IsASixth(repeatShare) && IsASixth(oppositeShare) && all[0] < MOST_COCKED * rolls &&
+                        std::ranges::count(firstFaces, 0) == 0;
     return {{{"faces", Faces(all)},
              {"cocked", all[0]},
              {"repeats", repeats},
+             {"repeat_share", repeatShare},
+             {"opposite_share", oppositeShare},
              {"max_seconds", longest},
              {"chi_square", chiSquare},
-             {"first_faces", Faces(first)},
+             {"pairs", pairs},
+             {"pairs_chi_square", pairsChiSquare},
+             {"first_faces", firstFaces},
              {"failed_seeds", runs.failedSeeds}},
             runs.failedSeeds.empty() && (isFair || rolls < ROLLS_TO_JUDGE)};
 }
