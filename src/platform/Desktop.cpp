@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/RichText.h"
 
 #include <SDL.h>
 
@@ -32,19 +33,6 @@ std::string VisibleDrivers()
     if (IsSet("WAYLAND_DISPLAY"))
         drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
-}
-
-/// The code point that starts the text and the bytes it takes; a byte that starts no character stands for itself.
-std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length == 1 || length > text.size())
-        return {lead, 1};
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return {point, length};
 }
 
 /// Chinese, Japanese and Korean letters and signs are drawn about twice as wide as a Latin letter.
@@ -139,9 +127,9 @@ std::string BreakIntoLines(std::string_view text, int columns)
     int usedBeforeSpace = 0;
     while (!text.empty())
     {
-        const auto [point, length] = FirstCodePoint(text);
-        const std::string_view character = text.substr(0, length);
-        text.remove_prefix(length);
+        const std::string_view rest = text;
+        const char32_t point = TakeCharacter(text);
+        const std::string_view character = rest.substr(0, rest.size() - text.size());
         const int width = Columns(point);
         if (point == '\n')
         {

@@ -28,27 +28,6 @@ std::optional<int> WholeNumber(std::string_view text)
     return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 
-char32_t TakeCharacter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return REPLACEMENT_CHARACTER;
-
-    char32_t code = lead & (0x7FU >> length);
-    for (int i = 1; i < length; ++i)
-    {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
-            return REPLACEMENT_CHARACTER;
-        code = code << 6U | (static_cast<unsigned char>(text.front()) & 0x3FU);
-        text.remove_prefix(1);
-    }
-    return code;
-}
-
 /// From what follows `sprite="`.
 std::optional<InlineSprite> ReadSprite(std::string_view rest)
 {
@@ -129,6 +108,27 @@ private:
 };
 
 } // namespace
+
+char32_t TakeCharacter(std::string_view& text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return REPLACEMENT_CHARACTER;
+
+    char32_t code = lead & (0x7FU >> length);
+    for (int i = 1; i < length; ++i)
+    {
+        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
+            return REPLACEMENT_CHARACTER;
+        code = code << 6U | (static_cast<unsigned char>(text.front()) & 0x3FU);
+        text.remove_prefix(1);
+    }
+    return code;
+}
 
 std::vector<Symbol> ParseRichText(std::string_view text)
 {

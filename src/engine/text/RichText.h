@@ -26,6 +26,10 @@ struct Symbol
     std::optional<InlineSprite> sprite;
 };
 
+/// Takes the UTF-8 character that starts the text off it; a damaged one, as far as it goes, is the replacement
+/// character.
+char32_t TakeCharacter(std::string_view& text);
+
 /// Reads UTF-8 with the tags that `Label` lists. Anything else between angle brackets is text, and a damaged byte
 /// becomes the replacement character.
 std::vector<Symbol> ParseRichText(std::string_view text);
