@@ -46,5 +46,34 @@ TEST(Growth, IsALevelThatTheEndOfTheRunStaysAbove)
         EXPECT_EQ(HasGrown(peaks, mostGrowth), grown) << Shown(peaks);
 }
 
+TEST(Growth, OfObjectsIsJudgedByTheirUsualCountAndNotByABurst)
+{
+    // As a 50,000-turn run saw them at its hand-overs: bursts at six of them, from the third fifth on.
+    std::vector<std::vector<int>> quiet(5, std::vector<int>(10'000, 1165));
+    quiet[2][7] = quiet[3][100] = quiet[3][101] = 1373;
+    quiet[4][4460] = 1376;
+    std::vector<int> peaks;
+    std::vector<int> usual;
+    for (const std::vector<int>& counts : quiet)
+    {
+        peaks.push_back(*std::max_element(counts.begin(), counts.end()));
+        usual.push_back(Usual(counts));
+    }
+    EXPECT_TRUE(HasGrown(peaks, 1.05)) << "the peaks alone would fail this run";
+    EXPECT_FALSE(HasGrown(usual, 1.05));
+
+    // One object more that stays, every hundred turns.
+    std::vector<int> leaking;
+    for (int stretch = 0; stretch < 5; ++stretch)
+    {
+        std::vector<int> counts;
+        for (int turn = stretch * 10'000; turn < (stretch + 1) * 10'000; ++turn)
+            counts.push_back(1165 + turn / 100);
+        leaking.push_back(Usual(counts));
+    }
+    EXPECT_TRUE(HasGrown(leaking, 1.05));
+    EXPECT_EQ(Usual(std::vector<int>{}), 0);
+}
+
 } // namespace
 } // namespace landlux

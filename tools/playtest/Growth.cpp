@@ -14,8 +14,9 @@
 namespace landlux
 {
 
-/// Plays a built-up board on which nobody is let go bankrupt, and gives the peaks of each fifth of the game. It fails
-/// when objects, tweens or memory keep growing.
+/// Plays a built-up board on which nobody is let go bankrupt, and gives the peaks of each fifth of the game, and the
+/// usual count of objects at its hand-overs. It fails when that count, the tweens or memory keep growing. The peak of
+/// objects is no measure: a burst of effects lifts it by a sixth at a handful of hand-overs in 50,000 turns.
 Report WatchGrowth(Arguments& arguments)
 {
     constexpr int STRETCHES = 5;
@@ -35,6 +36,7 @@ Report WatchGrowth(Arguments& arguments)
 
     const GameUnitManager& players = *GameUnitManager::Instance;
     std::vector<int> objects(STRETCHES);
+    std::vector<std::vector<int>> objectsAtHandOvers(STRETCHES);
     std::vector<int> tweens(STRETCHES);
     std::vector<double> megabytes(STRETCHES);
     for (int turn = 0; turn < turns; turn = players.TurnsEnded())
@@ -48,12 +50,21 @@ Report WatchGrowth(Arguments& arguments)
                 return players.TurnsEnded() != turn;
             },
             "the next turn");
-        objects[stretch] = std::max(objects[stretch], Scene::Get().ObjectCount());
+        const int count = Scene::Get().ObjectCount();
+        objects[stretch] = std::max(objects[stretch], count);
+        objectsAtHandOvers[stretch].push_back(count);
         megabytes[stretch] = PeakMegabytes();
     }
 
-    return {{{"turns", turns}, {"objects", objects}, {"tweens", tweens}, {"peak_mb", megabytes}},
-            !HasGrown(objects, MOST_LATE_GROWTH) && !HasGrown(megabytes, MOST_LATE_GROWTH) &&
+    std::vector<int> usualObjects;
+    for (const std::vector<int>& counts : objectsAtHandOvers)
+        usualObjects.push_back(Usual(counts));
+    return {{{"turns", turns},
+             {"objects", objects},
+             {"usual_objects", usualObjects},
+             {"tweens", tweens},
+             {"peak_mb", megabytes}},
+            !HasGrown(usualObjects, MOST_LATE_GROWTH) && !HasGrown(megabytes, MOST_LATE_GROWTH) &&
                 !HasGrown(tweens, MOST_LATE_TWEEN_GROWTH)};
 }
 

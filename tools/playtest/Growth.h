@@ -19,4 +19,15 @@ bool HasGrown(const std::vector<Number>& peaks, double mostGrowth)
     return late > early * mostGrowth;
 }
 
+/// The count that half the samples reach: a burst of effects at a few of them doesn't move it, a leak does.
+template <typename Number>
+Number Usual(std::vector<Number> samples)
+{
+    if (samples.empty())
+        return {};
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
 } // namespace landlux
