@@ -131,14 +131,8 @@ std::string BreakIntoLines(std::string_view text, int columns)
         const char32_t point = TakeCharacter(text);
         const std::string_view character = rest.substr(0, rest.size() - text.size());
         const int width = Columns(point);
-        if (point == '\n')
-        {
-            lines += '\n';
-            used = 0;
-            space.reset();
-            continue;
-        }
-        if (used + width > columns && point == ' ')
+        // A space that would overflow the line ends it instead.
+        if (point == '\n' || (used + width > columns && point == ' '))
         {
             lines += '\n';
             used = 0;
