@@ -235,12 +235,25 @@ void GameDriver::AwaitState(int seat, StateID state)
 
 void GameDriver::Roll(int face)
 {
+    Throw();
+    EndRoll(face);
+}
+
+void GameDriver::Throw()
+{
     const auto current = [] { return GameUnitManager::Instance->GetCurrPlayer(); };
     RunUntil([&] { return current()->GetCurrStateID() == StateID::UNIT_SID_THROW_DICE; }, "a throw");
     const GameUnit& player = *current();
     if (!player.IsAutoOrNPC())
         Press("MainUI/LeftFunction/DiceBtn");
     AwaitState(player.ActionIndex, StateID::UNIT_SID_ROLL_DICE);
+}
+
+void GameDriver::EndRoll(int face)
+{
+    const GameUnit& player = *GameUnitManager::Instance->GetCurrPlayer();
+    if (player.GetCurrStateID() != StateID::UNIT_SID_ROLL_DICE)
+        throw std::runtime_error("no die is rolling");
 
     // Without its collider the die is out of the simulation, and lies as it is put.
     SceneObject& die = DiceManager::Instance->Object();

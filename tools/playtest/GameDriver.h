@@ -86,6 +86,12 @@ public:
     /// the roll ends (0: on an edge). Returns in the frame in which the roll state is left.
     void Roll(int face);
 
+    /// The first half of `Roll`: returns in the frame in which the roll state begins.
+    void Throw();
+
+    /// The second half of `Roll`.
+    void EndRoll(int face);
+
     /// Short cuts to a situation, which write no log line and touch no ledger.
     static void Place(int seat, int area);
     static void SetMoney(int seat, int money);

@@ -53,8 +53,6 @@ void GameUnitFSMStateMove::Enter()
     CameraManager::Instance->setCinemaPriority(_unit.VCamName, true);
     if (_unit.CheckDiceNumberFail)
         return;
-    // The bank's counter is for a turn that begins there, and the piece is leaving it.
-    MainUI::Instance->MLeftBottomFuncUI->ShowCloseAuctionAreaUI(false);
     _cinemaAimTime = 0;
     if (_unit.m_diceNumber <= 0)
         return;

@@ -57,6 +57,10 @@ void LeftBottomFuncUI::OnThrowDiceBtnClick()
     GameUnit* thrower = Thrower();
     if (!thrower)
         return;
+    // The list of cities covers the die once it has loaded. Thrown under the bank's list, the die would take the
+    // piece beyond the bank, where the mortgages given up meanwhile are forgotten before the list can fine them.
+    if (!thrower->IsAutoOrNPC() && UIManager::Instance->IsLoading(UINameEnum::AreaUI))
+        return;
     UITools::PlayHitEffect(ThrowDiceBtn->Object(), DICE_HIT_EFFECT_SCALE);
     thrower->ThrowDice = true;
     PlayDiceAnimator(false);

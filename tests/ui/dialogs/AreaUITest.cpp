@@ -287,6 +287,56 @@ TEST_F(AreaList, AtTheBankTheBanksOpeningWinsOverAPressJustBefore)
     EXPECT_EQ(Text(Row(0) + "HoldInBankBtn/Text"), Wording("GiveUp_Hold"));
 }
 
+TEST_F(AreaList, AtTheBankTheThrowShutsTheCounterUntilTheNextThrow)
+{
+    const std::string bankButton = "MainUI/LeftFunction/AuctionBtn";
+    for (const int area : {LISBON, BARCELONA, PARIS})
+        Mortgage(2, area);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    PassTurnTo(2);
+    AwaitScreen("AreaUI");
+    CloseBy("AreaUI", "CloseBtn");
+    ASSERT_TRUE(CanPress(bankButton));
+
+    // Whatever was given up during the roll, the landing beyond the bank would forget before the list closed.
+    Throw();
+    EXPECT_FALSE(CanPress(bankButton));
+    Tap(CentreOf(bankButton));
+    RunSeconds(0.5F);
+    EXPECT_FALSE(IsShown("AreaUI"));
+
+    // A die on its edge gives the same player a new throw, from the bank.
+    EndRoll(0);
+    AwaitState(2, StateID::UNIT_SID_THROW_DICE);
+    AwaitScreen("AreaUI");
+    EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Hold_Title"));
+    for (int left = 3; left > 0; --left)
+    {
+        Press(Row(0) + "HoldInBankBtn");
+        RunSeconds(0.5F);
+    }
+    SetMoney(2, 1'000'000);
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(2).CurrMoney, 600'000);
+    EXPECT_TRUE(CanPress(bankButton));
+}
+
+TEST_F(AreaList, AtTheBankTheDieWaitsForTheListOnItsWay)
+{
+    AssetLoader::Get().SetLatency([] { return 60; });
+    Mortgage(2, LISBON);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    PassTurnTo(2);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("AreaUI"));
+
+    Press("MainUI/LeftFunction/DiceBtn");
+    AwaitScreen("AreaUI");
+    EXPECT_EQ(Player(2).GetCurrStateID(), StateID::UNIT_SID_THROW_DICE) << "thrown under the bank's list";
+    EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Hold_Title"));
+    CloseBy("AreaUI", "CloseBtn");
+    Throw();
+}
+
 TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)
 {
     Mortgage(1, LISBON);
