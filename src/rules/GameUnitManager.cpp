@@ -255,8 +255,12 @@ void GameUnitManager::AutoUserItem(GameUnit& user) const
     if (FacesOnlyRivalsPlots(user))
         UseFirstItemOn(user, AutoUseDoubleDiceItem, user);
 
+    // A Home Ticket on oneself hands the turn on, and whatever follows would be used in the next player's turn.
+    const int turn = _turnsEnded;
     for (const auto& player : Players)
     {
+        if (_turnsEnded != turn)
+            return;
         if (player->IsBroken)
             continue;
         if (player->IsSamePlayer(&user))

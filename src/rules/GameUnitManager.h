@@ -14,6 +14,16 @@ namespace landlux
 
 class CharacterInventory;
 
+/// A turn as the dialogs see it: the seat that the pointer names, and the hand-overs before it. What a dialog offers in
+/// one turn serves that turn alone; a shortfall that lends the pointer to a payer is a turn of its own meanwhile.
+struct Turn
+{
+    int seat = 0;
+    int handOvers = 0;
+
+    bool operator==(const Turn&) const = default;
+};
+
 /// Owns the players, runs their turn states and keeps the turn order. Fields: "MCharacterInventory", "PlayerRoot".
 class GameUnitManager : public Behaviour
 {
@@ -51,6 +61,9 @@ public:
 
     /// Calls of `NextPlayerThrowDice` so far. A state notes it on entry to learn later that its turn is over.
     int TurnsEnded() const { return _turnsEnded; }
+
+    Turn CurrentTurn() const { return {ActionPlayer, _turnsEnded}; }
+    bool IsCurrent(const Turn& turn) const { return turn == CurrentTurn(); }
 
     void CheckWinner();
 

@@ -36,12 +36,20 @@ void Raise(UIInventorySlot& slot, bool isNeedScale)
     slot.GrowIn = Tweens::Get().Scale(root, isNeedScale ? UITools::UIScale : 1, UITools::SCALE_SECONDS);
 }
 
+/// Whatever fetch is on its way will find itself stale; the next opening fetches again.
+void CallOff(UIInventorySlot& slot)
+{
+    ++slot.Fetches;
+    slot.MStatus = UILoadStatus::Default;
+    slot.ArgsOnTheWay.clear();
+}
+
 void Discard(UIInventorySlot& slot)
 {
     if (slot.UIPrefabIns)
         slot.UIPrefabIns->Destroy();
     slot.UIPrefabIns = nullptr;
-    slot.MStatus = UILoadStatus::Default;
+    CallOff(slot);
     slot.IsShown = false;
     slot.IsClosing = false;
 }
@@ -114,18 +122,34 @@ FirstBaseUI* UIInventory::InitUIPrefabIns(const std::string& key, const UIOpenCa
 void UIInventory::Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args)
 {
     slot.MStatus = UILoadStatus::Loading;
-    const auto allowAnotherTry = [&slot](const std::string& /*error*/) { slot.MStatus = UILoadStatus::Default; };
-    AddressableLoad::LoadResourceAfterDependency(TEMPLATE_PATH.With(slot.Name), slot.Name,
-                                                 Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, callback, args),
-                                                 Bind(this, allowAnotherTry));
+    slot.ArgsOnTheWay = args;
+    const int fetch = ++slot.Fetches;
+    const auto allowAnotherTry = [&slot, fetch](const std::string& /*error*/) {
+        if (fetch == slot.Fetches)
+            CallOff(slot);
+    };
+    AddressableLoad::LoadResourceAfterDependency(
+        TEMPLATE_PATH.With(slot.Name), slot.Name,
+        Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, fetch, callback, args), Bind(this, allowAnotherTry));
 }
 
-void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, const UIOpenCallback& callback, const UIArgs& args,
+void UIInventory::CallOffOpening(const std::string& key)
+{
+    UIInventorySlot* slot = Find(key);
+    if (slot && slot->MStatus == UILoadStatus::Loading)
+        CallOff(*slot);
+}
+
+void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpenCallback& callback, const UIArgs& args,
                                    const AssetPtr& prefab, const std::string& name)
 {
-    // The registry outlives its manager, whose end calls every fetch off.
-    if (slot->MStatus != UILoadStatus::Loading)
+    // Called off, or the registry outlived its manager, whose end calls every fetch off.
+    if (slot->MStatus != UILoadStatus::Loading || fetch != slot->Fetches)
+    {
+        AssetLoader::Get().Release(prefab);
         return;
+    }
+    slot->ArgsOnTheWay.clear();
     FirstBaseUI& screen = InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, args);
     AssetLoader::Get().Release(prefab);
     callback(screen, args);

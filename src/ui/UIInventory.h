@@ -32,6 +32,12 @@ struct UIInventorySlot
     bool IsNeedScale = false;
     UILoadStatus MStatus = UILoadStatus::Default;
 
+    /// While the template is fetched: the arguments of the opening that will show when it arrives.
+    UIArgs ArgsOnTheWay;
+
+    /// Counts the fetches, so that one that was called off can tell that it is stale when it arrives.
+    int Fetches = 0;
+
     /// From an opening until the end of the next close.
     bool IsShown = false;
 
@@ -57,6 +63,9 @@ public:
     FirstBaseUI* InitUIPrefabIns(const std::string& key, const UIOpenCallback& callback, const UIArgs& args);
     FirstBaseUI& InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale, const UIArgs& args);
 
+    /// The opening on its way, if any, shows nothing and calls nothing back when its template arrives.
+    void CallOffOpening(const std::string& key);
+
     /// From now on the screen takes no presses, and counts as closing.
     void AnnounceClose(const std::string& key);
     void CloseUI(const std::string& key, bool destroy);
@@ -67,7 +76,7 @@ public:
 
 private:
     void Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args);
-    void OnUIPrefabLoaded(UIInventorySlot* slot, const UIOpenCallback& callback, const UIArgs& args,
+    void OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpenCallback& callback, const UIArgs& args,
                           const AssetPtr& prefab, const std::string& name);
     static void OnCloseScaledOut(UIInventorySlot& slot, bool destroy);
 };

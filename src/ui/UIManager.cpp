@@ -56,6 +56,17 @@ FirstBaseUI* UIManager::GetUI(std::string_view uiName) const
     return slot ? slot->Screen() : nullptr;
 }
 
+const UIArgs* UIManager::OpeningOnItsWay(std::string_view uiName) const
+{
+    const UIInventorySlot* slot = MUIInventory->Find(uiName);
+    return slot && slot->MStatus == UILoadStatus::Loading ? &slot->ArgsOnTheWay : nullptr;
+}
+
+void UIManager::CallOffOpening(const std::string& uiName)
+{
+    MUIInventory->CallOffOpening(uiName);
+}
+
 UIPhase UIManager::GetPhase(std::string_view uiName) const
 {
     const UIInventorySlot* slot = MUIInventory->Find(uiName);

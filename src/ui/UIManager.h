@@ -41,6 +41,12 @@ public:
     /// template is being fetched is dropped with its callback. A pending or running close is completed first.
     FirstBaseUI* OpenUI(const std::string& uiName, const UIOpenCallback& callback = nullptr, const UIArgs& args = {});
     void CloseUI(const std::string& uiName, bool destroy);
+
+    /// While the screen's template is fetched, the arguments of the opening that will show when it arrives; else null.
+    const UIArgs* OpeningOnItsWay(std::string_view uiName) const;
+
+    /// The opening on its way, if any, shows nothing and calls nothing back. The next opening fetches anew.
+    void CallOffOpening(const std::string& uiName);
     void HideMainUI(bool hide);
 
     /// The screen's instance, shown or parked; null when it has none.

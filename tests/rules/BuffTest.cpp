@@ -288,6 +288,21 @@ TEST_F(BuffTest, AnAutomaticPlayerUsesEachItemWhenItPays)
     EXPECT_THAT(handedTo, ElementsAre(2));
 }
 
+TEST_F(BuffTest, AnAutomaticPlayerUsesNothingOnceItsHomeTicketHasEndedItsTurn)
+{
+    GameUnit& user = Player(1);
+    user.ResourceInfo.AddItem(Item(Back_To_Start), 1);
+    const ItemInfo& stopSigns = user.ResourceInfo.AddItem(Item(Stop), 1);
+    Give(1, 2, BuildingType::Hotel, 1);
+    Place(2, 2);
+    SetMoney(1, 49'999);
+
+    Seats().AutoUserItem(user);
+    EXPECT_THAT(handedTo, ElementsAre(2));
+    EXPECT_EQ(stopSigns.itemNum, 1) << "a stop sign for the next player, in its own turn";
+    EXPECT_FALSE(Player(2).CheckHasStopBuff());
+}
+
 TEST_F(BuffTest, AnAutomaticPlayerRestocksAtTheMallWhileItsMoneyLasts)
 {
     const auto& shop = CommonManager::Instance->MShopItemInventory->Container;

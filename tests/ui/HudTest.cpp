@@ -1,4 +1,6 @@
+#include "data/CommonManager.h"
 #include "data/SceneInventorySlot.h"
+#include "data/ShopItemInventory.h"
 #include "data/TimerInventory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -151,6 +153,45 @@ TEST_F(HudTest, TheBankButtonGoesWhenThePieceSetsOff)
     Press("MainUI/BuyArea/CancelBtn");
     RunUntil([] { return Player(2).HoldsTurn(); }, "the next turn");
     EXPECT_FALSE(CanPress(BAR + "AuctionBtn"));
+}
+
+TEST_F(HudTest, TheBankButtonGoesWithAHandOverFromTheBank)
+{
+    GameUnitManager& players = *GameUnitManager::Instance;
+    for (const int area : {1, 2, 3})
+    {
+        Give(2, area);
+        Player(2).HoldArea(&Area(area), 100'000, 6, 0.016F);
+    }
+    const int cash = Player(2).CurrMoney;
+    players.NextPlayerThrowDice();
+    RunFrames(1);
+    Place(1, GlobalEventManager::Instance->BANK_ID);
+    while (players.ActionPlayer != 1)
+        players.NextPlayerThrowDice();
+    AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    ASSERT_TRUE(CanPress(BAR + "AuctionBtn"));
+
+    // A Home Ticket on oneself ends the throw state with a hand-over, and no roll.
+    Player(1).ResourceInfo.AddItem(*CommonManager::Instance->MShopItemInventory->GetItemSlot("3"), 1);
+    Press(BAR + "BagBtn");
+    AwaitScreen("BagUI");
+    Press("BagUI/ScrollView/Viewport/Content/3/UseBtn");
+    AwaitScreen("SelectPlayerUI");
+    Press("SelectPlayerUI/PlayerGroup/1");
+    Press("SelectPlayerUI/ConfirmBtn");
+    AwaitClosed("SelectPlayerUI");
+    Press("BagUI/CloseBtn");
+    AwaitClosed("BagUI");
+    ASSERT_EQ(Player(2).GetCurrStateID(), StateID::UNIT_SID_IDLE) << "the next player's wait is over";
+
+    EXPECT_FALSE(CanPress(BAR + "AuctionBtn"));
+    Tap(CentreOf(BAR + "AuctionBtn"));
+    RunSeconds(0.5F);
+    EXPECT_FALSE(UIManager::Instance->IsOpen("AreaUI"));
+    for (const int area : {1, 2, 3})
+        EXPECT_TRUE(Area(area).IsOwnedBy(Player(2)) && Area(area).IsMortgaged()) << area;
+    EXPECT_EQ(Player(2).CurrMoney, cash);
 }
 
 TEST_F(HudTest, TheOverviewHidesAllButTheStagePanel)

@@ -56,6 +56,34 @@ TEST_F(UIManagerTest, AnOpeningDuringTheFetchIsDroppedWithItsCallback)
     EXPECT_EQ(Screens().UIParent->ChildCount(), screensBefore + 1);
 }
 
+TEST_F(UIManagerTest, AnOpeningCalledOffShowsNothingAndTheNextOneIsFetchedAnew)
+{
+    AssetLoader::Get().SetLatency([] { return 20; });
+    int calledOff = 0;
+    std::vector<UIArgs> opened;
+    Screens().OpenUI(UINameEnum::ThanksUI, Count(calledOff), {1});
+    ASSERT_NE(Screens().OpeningOnItsWay(UINameEnum::ThanksUI), nullptr);
+    Screens().CallOffOpening(UINameEnum::ThanksUI);
+    EXPECT_EQ(Screens().OpeningOnItsWay(UINameEnum::ThanksUI), nullptr);
+    RunFrames(30);
+    EXPECT_FALSE(IsShown(UINameEnum::ThanksUI));
+
+    // Asked for again while the fetch that was called off is still on its way, which must not stand in for it.
+    Screens().OpenUI(UINameEnum::ThanksUI, Count(calledOff), {2});
+    Screens().CallOffOpening(UINameEnum::ThanksUI);
+    RunFrames(10);
+    const auto record = Unowned([&opened](FirstBaseUI&, const UIArgs& args) { opened.push_back(args); });
+    Screens().OpenUI(UINameEnum::ThanksUI, record, {3});
+    const int screensBefore = Screens().UIParent->ChildCount();
+    AwaitScreen(UINameEnum::ThanksUI);
+    RunFrames(30);
+
+    EXPECT_EQ(calledOff, 0);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(*ArgAt<int>(opened[0], 0), 3);
+    EXPECT_EQ(Screens().UIParent->ChildCount(), screensBefore + 1);
+}
+
 TEST_F(UIManagerTest, AKeptScreenComesBackAtOnceAndADestroyedOneIsBuiltAnew)
 {
     for (const bool destroy : {false, true})

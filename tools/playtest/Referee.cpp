@@ -2,10 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "playtest/GameDriver.h"
 #include "rules/GameUnitManager.h"
 #include "rules/board/SceneManager.h"
 #include "ui/FirstBaseUI.h"
+#include "ui/dialogs/AreaUI.h"
+
+#include <numeric>
 
 #include <stdexcept>
 
@@ -26,6 +30,18 @@ constexpr int MOST_TURNS = 20'000;
         seats += " " + std::to_string(static_cast<int>(player->GetCurrStateID()));
     throw std::runtime_error(what + " (pointer " + std::to_string(GameUnitManager::Instance->ActionPlayer) +
                              ", states" + seats + ")");
+}
+
+int ItemsHeld(const GameUnit& player)
+{
+    const auto& bag = player.ResourceInfo.ItemContainer;
+    return std::accumulate(bag.begin(), bag.end(), 0,
+                           [](int sum, const ItemInfo& entry) { return sum + entry.itemNum; });
+}
+
+std::string StateName(StateID state)
+{
+    return std::to_string(static_cast<int>(state));
 }
 
 bool HasWon()
@@ -70,6 +86,8 @@ void Referee::CheckFrame()
         GameUnitManager::Instance->HandedOver.AddListener(Bind(this, &Referee::OnHandedOver));
     CheckSeats();
     CheckAreas();
+    CheckBankCounter();
+    CheckItemUses(_turnSeat);
 }
 
 void Referee::CheckSeats() const
@@ -99,8 +117,34 @@ void Referee::CheckAreas()
     }
 }
 
+void Referee::CheckBankCounter() const
+{
+    const StateID state = GameDriver::Player(_turnSeat).GetCurrStateID();
+    if (state == StateID::UNIT_SID_THROW_DICE)
+        return;
+    const std::string when = " in the state " + StateName(state) + " of seat " + std::to_string(_turnSeat);
+    if (_game.Widget("MainUI/LeftFunction/AuctionBtn").Require<Button>().IsLive())
+        Violation("the bank's button is live" + when);
+    if (AreaUI::IsOutAtTheBank())
+        Violation("the list is out at the bank" + when);
+}
+
+void Referee::CheckItemUses(int turnSeat)
+{
+    const GameUnitManager& manager = *GameUnitManager::Instance;
+    _itemsHeld.resize(manager.Players.size() + 1);
+    for (const auto& player : manager.Players)
+    {
+        const int held = ItemsHeld(*player);
+        if (held < _itemsHeld[player->ActionIndex] && player->ActionIndex != turnSeat)
+            Violation(player->PlayerName + " used an item in the turn of seat " + std::to_string(turnSeat));
+        _itemsHeld[player->ActionIndex] = held;
+    }
+}
+
 void Referee::OnHandedOver(int from, int to)
 {
+    CheckItemUses(from);
     const int seats = GameUnitManager::Instance->PlayerCount();
     int due = _turnSeat % seats + 1;
     while (GameDriver::Player(due).IsBroken && due != _turnSeat)

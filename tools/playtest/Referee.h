@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace landlux
 {
@@ -28,6 +29,12 @@ private:
     void CheckFrame();
     void CheckSeats() const;
     static void CheckAreas();
+
+    /// The bank's counter serves the throw state of the seat whose turn it is, and nothing else.
+    void CheckBankCounter() const;
+
+    /// Only the seat whose turn it is uses items. Judged at every hand-over as well, for the uses just before it.
+    void CheckItemUses(int turnSeat);
     void OnHandedOver(int from, int to);
     void NoteScreens();
 
@@ -36,6 +43,9 @@ private:
     int _turns = 1;
     int _turnSeat = 1;
     bool _listening = false;
+
+    /// By seat, from 1: the items held when last judged.
+    std::vector<int> _itemsHeld;
     std::set<std::string> _screens;
 };
 

@@ -65,11 +65,7 @@ StateID GameUnitFSMStateRollDice::CheckTransitions()
 
 void GameUnitFSMStateRollDice::Enter()
 {
-    LeftBottomFuncUI& functionBar = *MainUI::Instance->MLeftBottomFuncUI;
-    functionBar.DisableThrowDiceBtn(true);
-    // The bank's counter shuts as the die leaves the hand: what is given up there is fined before the throw, and a
-    // landing beyond the bank would clear the count before a list left open could fine it.
-    functionBar.ShowCloseAuctionAreaUI(false);
+    MainUI::Instance->MLeftBottomFuncUI->DisableThrowDiceBtn(true);
     if (!_rigidbody)
         _rigidbody = DiceManager::Instance->GetDiceRigidbody();
     SceneManager::Instance->CheckAuctionArea();

@@ -7,6 +7,7 @@
 #include "rules/board/SceneManager.h"
 #include "rules/player/Items.h"
 #include "ui/UIManager.h"
+#include "ui/dialogs/AreaUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/notices/StageUI.h"
 
@@ -42,7 +43,7 @@ StateID GameUnitFSMStateThrowDice::CheckTransitions()
         return LeaveTheGame();
     if (IsTurnOver())
         return StateID::UNIT_SID_IDLE;
-    if (_unit.ThrowDice && !IsPlayHeld())
+    if (_unit.ThrowDice && !IsPlayHeld() && !IsAtTheBanksCounter())
         return StateID::UNIT_SID_ROLL_DICE;
     return UnitFSMStateThrowDice::CheckTransitions();
 }
@@ -93,8 +94,17 @@ void GameUnitFSMStateThrowDice::Update(float deltaTime)
         if (!OfferShop())
             return;
     }
-    if (_unit.IsAutoOrNPC() && WaitEnds(_delayTime, _npcCompleted, deltaTime, AUTOMATIC_PRESS_SECONDS))
+    // Like a person, automatic play waits while the bank's list is out, and presses once it has closed.
+    const bool mayPress = _unit.IsAutoOrNPC() && !IsAtTheBanksCounter();
+    if (mayPress && WaitEnds(_delayTime, _npcCompleted, deltaTime, AUTOMATIC_PRESS_SECONDS))
         FunctionBar().OnThrowDiceBtnClick();
+}
+
+void GameUnitFSMStateThrowDice::Exist()
+{
+    _unit.ThrowDice = false;
+    _bankListDue = false;
+    FunctionBar().ShutBankCounter();
 }
 
 bool GameUnitFSMStateThrowDice::StandsOn(AreaType type) const
@@ -110,6 +120,11 @@ void GameUnitFSMStateThrowDice::AskForBankList()
         return;
     screens.OpenUI(UINameEnum::AreaUI, Bind(this, [this](FirstBaseUI&, const UIArgs&) { _bankListDue = false; }),
                    {AreaType::Bank});
+}
+
+bool GameUnitFSMStateThrowDice::IsAtTheBanksCounter() const
+{
+    return _bankListDue || AreaUI::IsOutAtTheBank();
 }
 
 void GameUnitFSMStateThrowDice::HoldLotteryDraw()

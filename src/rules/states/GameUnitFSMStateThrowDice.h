@@ -18,13 +18,17 @@ public:
     StateID CheckTransitions() override;
     void Enter() override;
     void Update(float deltaTime) override;
-    void Exist() override { _unit.ThrowDice = false; }
+    void Exist() override;
 
 private:
     bool StandsOn(AreaType type) const;
 
     /// Until the list of the player's mortgages has opened in its bank mode.
     void AskForBankList();
+
+    /// While the bank's list is due, on its way or open: what is given up there is fined at its close, and a throw
+    /// meanwhile would take the piece past the bank, where the count of plots given up starts again.
+    bool IsAtTheBanksCounter() const;
     void HoldLotteryDraw();
     void OfferTicket();
 

@@ -83,6 +83,18 @@ PlotCounts CountPlots()
     return counts;
 }
 
+bool IsBankMode(const UIArgs& args)
+{
+    const AreaType* place = ArgAt<AreaType>(args, 0);
+    return place && *place == AreaType::Bank;
+}
+
+bool IsBankOpeningOnItsWay()
+{
+    const UIArgs* onItsWay = UIManager::Instance->OpeningOnItsWay(UINameEnum::AreaUI);
+    return onItsWay && IsBankMode(*onItsWay);
+}
+
 bool CanBeGivenUp(const SceneInventorySlot& area)
 {
     return area.IsOwnedBy(CurrentPlayer()) && area.IsMortgaged();
@@ -108,8 +120,7 @@ void AreaUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*
 
 void AreaUI::ShowUIContent(const UIArgs& args)
 {
-    const AreaType* place = ArgAt<AreaType>(args, 0);
-    _isCloseAuction = place && *place == AreaType::Bank;
+    _isCloseAuction = IsBankMode(args);
     _finesAtClose = _finesAtClose || _isCloseAuction;
     ClearFilter();
     Refill();
@@ -131,6 +142,17 @@ void AreaUI::ExistUI()
     if (std::exchange(_finesAtClose, false))
         ChargeHoldToAuctionFine(CurrentPlayer());
     std::exchange(_callback, nullptr)({Ref<FirstBaseUI>(this)});
+}
+
+bool AreaUI::IsOutAtTheBank()
+{
+    return IsBankOpeningOnItsWay() || (Instance && Instance->_finesAtClose);
+}
+
+void AreaUI::CallOffTheBank()
+{
+    if (IsBankOpeningOnItsWay())
+        UIManager::Instance->CallOffOpening(UINameEnum::AreaUI);
 }
 
 void AreaUI::OnShowPlayerAreaClick(Label* /*label*/, GameUnit* player)

@@ -28,6 +28,13 @@ public:
     /// Runs once, at the next close; opening the list again meanwhile keeps it.
     void SetHoldCallback(const HoldCallback& callback) { _callback = callback; }
 
+    /// From an opening in bank mode, on its way or shown, until the close has fined: what is given up at the bank is
+    /// fined only so long as the piece stays there, so no die may be thrown meanwhile.
+    static bool IsOutAtTheBank();
+
+    /// The bank's counter serves one throw: an opening in bank mode still on its way when that ends never shows.
+    static void CallOffTheBank();
+
     void InitComponents(const std::string& uiName, const UIArgs& args) override;
     void ShowUIContent(const UIArgs& args) override;
     void ExistUI() override;

@@ -44,9 +44,9 @@ void BagUI::OnUseItemClick(ItemInfo* info, const Ref<SceneObject>& row)
     else if (user.ResourceInfo.GetItemNum(info->Slot->ID) <= 0)
         RefuseNotHeld(user);
     else if (info->Slot->MUseRange == ItemUseRange::All)
-        AskForTarget(Unowned(std::bind_front(&BagUI::Use, Ref(&user), info, row)));
+        AskForTarget(Unowned(std::bind_front(&BagUI::Use, TurnNow(), Ref(&user), info, row)));
     else
-        Use(user, info, row, user);
+        Use(TurnNow(), user, info, row, user);
 }
 
 /// The rows show the bag of the player whose turn it was at the opening, and a bag left open may outlast that turn.
@@ -80,8 +80,12 @@ void BagUI::AskForTarget(const UseItemCallback& use)
                                 }));
 }
 
-void BagUI::Use(const Ref<GameUnit>& user, const ItemInfo* info, const Ref<SceneObject>& row, GameUnit& target)
+void BagUI::Use(const Turn& offeredIn, const Ref<GameUnit>& user, const ItemInfo* info, const Ref<SceneObject>& row,
+                GameUnit& target)
 {
+    // The chooser may be left open while the turn goes on to the next player.
+    if (!StillServes(offeredIn))
+        return;
     switch (UseItemOn(*user, *info->Slot, target))
     {
     case ItemUse::Used:

@@ -15,4 +15,14 @@ inline GameUnit& CurrentPlayer()
     return *player;
 }
 
+/// The turn in which a dialog offers a choice. The choice may be made only while that turn lasts.
+inline Turn TurnNow()
+{
+    return GameUnitManager::Instance->CurrentTurn();
+}
+
+/// Whether a choice offered in `offeredIn` may still be acted on. When its turn is over, a float tip says that nothing
+/// was done, and the caller does nothing.
+bool StillServes(const Turn& offeredIn);
+
 } // namespace landlux

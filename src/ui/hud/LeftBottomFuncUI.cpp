@@ -12,6 +12,7 @@
 #include "rules/TimeManager.h"
 #include "rules/board/SceneManager.h"
 #include "ui/UIManager.h"
+#include "ui/dialogs/AreaUI.h"
 #include "ui/hud/MainTipsUI.h"
 
 namespace landlux
@@ -50,6 +51,9 @@ LeftBottomFuncUI::LeftBottomFuncUI(SceneObject& root)
     PlayDiceAnimator(true);
     ButtonExtra::AddListenerOnlyOne(ThrowDiceBtn->onClick, Bind(this, &LeftBottomFuncUI::OnThrowDiceBtnClick));
     ChangeGateSlider();
+    // A turn may be handed on after its throw state's update in the frame, say from a dialog's close.
+    if (GameUnitManager::Instance)
+        GameUnitManager::Instance->HandedOver.AddListener(Bind(this, [this](int, int) { ShutBankCounter(); }));
 }
 
 void LeftBottomFuncUI::OnThrowDiceBtnClick()
@@ -60,6 +64,8 @@ void LeftBottomFuncUI::OnThrowDiceBtnClick()
     // The list of cities covers the die once it has loaded. Thrown under the bank's list, the die would take the
     // piece beyond the bank, where the mortgages given up meanwhile are forgotten before the list can fine them.
     if (!thrower->IsAutoOrNPC() && UIManager::Instance->IsLoading(UINameEnum::AreaUI))
+        return;
+    if (AreaUI::IsOutAtTheBank())
         return;
     UITools::PlayHitEffect(ThrowDiceBtn->Object(), DICE_HIT_EFFECT_SCALE);
     thrower->ThrowDice = true;
@@ -91,6 +97,12 @@ void LeftBottomFuncUI::SetDiceBtnNumber(int diceNumber)
 void LeftBottomFuncUI::ShowCloseAuctionAreaUI(bool show)
 {
     _auctionBtn->Object().SetActive(show);
+}
+
+void LeftBottomFuncUI::ShutBankCounter()
+{
+    ShowCloseAuctionAreaUI(false);
+    AreaUI::CallOffTheBank();
 }
 
 void LeftBottomFuncUI::ChangeGateSlider()
@@ -142,7 +154,15 @@ void LeftBottomFuncUI::OnClick(SceneObject& item)
     else if (&item == &_timerHelpBtn->Object() && _timerSlot)
         screens.OpenUI(UINameEnum::TimerDescribeUI, nullptr, {_timerSlot});
     else if (&item == &_auctionBtn->Object())
-        screens.OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
+        VisitBank();
+}
+
+void LeftBottomFuncUI::VisitBank()
+{
+    // The counter serves the throw state of a player on the bank, and nobody else, whatever the screen shows.
+    const GameUnit* thrower = Thrower();
+    if (thrower && thrower->LastArea->MAreaType == AreaType::Bank)
+        UIManager::Instance->OpenUI(UINameEnum::AreaUI, nullptr, {AreaType::Bank});
 }
 
 void LeftBottomFuncUI::ToggleAuto()

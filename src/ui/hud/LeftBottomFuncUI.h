@@ -29,6 +29,10 @@ public:
 
     /// Shows or hides the bank button.
     void ShowCloseAuctionAreaUI(bool show);
+
+    /// The bank's counter serves the throw state that opened it, and shuts at every end of it: the button goes, and
+    /// an opening of the bank's list still on its way never shows. The hand-over shuts it too, in the very frame.
+    void ShutBankCounter();
     void ChangeGateSlider();
     void LotterySliderUpdate();
 
@@ -42,6 +46,7 @@ public:
 
 private:
     void ToggleAuto();
+    void VisitBank();
     void ShowAutoState(bool isAuto);
     void LogPeriod() const;
 

@@ -321,6 +321,33 @@ TEST_F(AreaList, AtTheBankTheThrowShutsTheCounterUntilTheNextThrow)
     EXPECT_TRUE(CanPress(bankButton));
 }
 
+TEST_F(AreaList, AtTheBankAutomaticPlayThrowsOnlyOnceTheListHasFined)
+{
+    for (const int area : {LISBON, BARCELONA, PARIS})
+        Mortgage(2, area);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    PassTurnTo(2);
+    AwaitScreen("AreaUI");
+    CloseBy("AreaUI", "CloseBtn");
+
+    // Automatic play is due to press the die 1.5 s after the switch, and the bank's button stays.
+    Press("MainUI/LeftFunction/AutoBtn");
+    OpenBy("MainUI/LeftFunction/AuctionBtn", "AreaUI");
+    for (int left = 3; left > 0; --left)
+    {
+        RunSeconds(0.5F);
+        Press(Row(0) + "HoldInBankBtn");
+    }
+    // Long enough to have landed beyond the bank, where the count of plots given up starts again.
+    RunSeconds(15);
+    EXPECT_EQ(Player(2).GetCurrStateID(), StateID::UNIT_SID_THROW_DICE) << "thrown under the bank's list";
+
+    SetMoney(2, 1'000'000);
+    CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(2).CurrMoney, 600'000);
+    AwaitState(2, StateID::UNIT_SID_ROLL_DICE);
+}
+
 TEST_F(AreaList, AtTheBankTheDieWaitsForTheListOnItsWay)
 {
     AssetLoader::Get().SetLatency([] { return 60; });
@@ -335,6 +362,23 @@ TEST_F(AreaList, AtTheBankTheDieWaitsForTheListOnItsWay)
     EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Hold_Title"));
     CloseBy("AreaUI", "CloseBtn");
     Throw();
+}
+
+TEST_F(AreaList, AtTheBankAListStillOnItsWayWhenTheThrowEndsNeverOpens)
+{
+    AssetLoader::Get().SetLatency([] { return 60; });
+    Mortgage(2, LISBON);
+    Mortgage(3, PARIS);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    PassTurnTo(2);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("AreaUI"));
+
+    PassTurnTo(3);
+    RunSeconds(3);
+    EXPECT_FALSE(IsShown("AreaUI")) << "at the bank for another player";
+    Press("MainUI/LeftFunction/AreaBtn");
+    AwaitScreen("AreaUI");
+    EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Title"));
 }
 
 TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)

@@ -116,6 +116,29 @@ TEST_F(Items, TheHomeTicketIsRefusedInTheMiddleOfAMove)
     EXPECT_EQ(Held(1, HOME_TICKET), 1);
 }
 
+TEST_F(Items, AChoiceMadeAfterItsTurnUsesNothing)
+{
+    Hand(1, HOME_TICKET, 1);
+    Place(1, 1);
+    Give(3, 4);
+    Throw();
+    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
+    OpenBy(Bag(HOME_TICKET) + "UseBtn", "SelectPlayerUI");
+
+    // The rent at the landing hands the turn on while the chooser waits.
+    EndRoll(3);
+    RunUntil([] { return Player(2).HoldsTurn(); }, "the hand-over");
+    const int cash = Player(1).CurrMoney;
+    Press("SelectPlayerUI/PlayerGroup/1");
+    Press("SelectPlayerUI/ConfirmBtn");
+    EXPECT_EQ(TakeTip(), Wording("Turn_Over", {Player(1).PlayerName}));
+    EXPECT_EQ(Held(1, HOME_TICKET), 1);
+    EXPECT_EQ(Player(1).CurrMoney, cash);
+    EXPECT_NE(Player(1).LastArea, &Area(0));
+    EXPECT_EQ(GameUnitManager::Instance->ActionPlayer, 2);
+    AwaitState(2, StateID::UNIT_SID_THROW_DICE);
+}
+
 TEST_F(Items, ABagLeftOpenGivesTheNextPlayerNothingForFree)
 {
     // One for oneself, one for a target that nobody is asked for.
