@@ -81,6 +81,7 @@ void AuctionUI::ShowUIContent(const UIArgs& args)
     const bool* isBid = ArgAt<bool>(args, 1);
     slot = plot ? *plot : nullptr;
     _isAuction = isBid && *isBid;
+    _offeredIn = TurnNow();
     _moneySelect = _loopSelect = nullptr;
     GetChild("Content/Offer").SetActive(_isAuction);
     GetChild("Content/Hold").SetActive(!_isAuction);
@@ -159,7 +160,7 @@ void AuctionUI::SetAddPriceRate(int rate)
 
 void AuctionUI::ConfirmBid()
 {
-    if (slot && slot->MAreaStatus == AreaStatus::Auction)
+    if (StillServes(_offeredIn) && slot && slot->MAreaStatus == AreaStatus::Auction)
     {
         slot->MBuildingAuctionSlot.SetAuction(CurrentPlayer(), std::exchange(_currAddPriceRate, 1));
         ReportChange();

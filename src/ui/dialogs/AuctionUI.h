@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/GameUnitManager.h"
 #include "ui/FirstBaseUI.h"
 
 namespace landlux
@@ -59,6 +60,9 @@ private:
     AuctionCallback _callback;
     Ref<SceneObject> _callbackTran;
     bool _isAuction = true;
+
+    /// A bid is made in the name of the player whose turn it was at the opening, and in nobody's once that is over.
+    Turn _offeredIn;
 
     Ref<SceneObject> _moneyGroup;
     Ref<SceneObject> _loopGroup;
