@@ -18,6 +18,12 @@ int ShopUI::GetCanBuyCount(int currCount)
     return std::max(0, PlayerResourceInfo::MOST_OF_ONE_ITEM - currCount);
 }
 
+void ShopUI::ShowUIContent(const UIArgs& args)
+{
+    _offeredIn = TurnNow();
+    ItemListUI::ShowUIContent(args);
+}
+
 void ShopUI::FillRow(SceneObject& row, const ShopItemInventorySlot& item)
 {
     const std::string range = Text(item.MUseRange == ItemUseRange::All ? "All_Use" : "Own_Use");
@@ -38,6 +44,8 @@ void ShopUI::ShowCanBuyCount(SceneObject& row, const ShopItemInventorySlot& item
 void ShopUI::OnBuyItemClick(const ShopItemInventorySlot* item, const Ref<SceneObject>& row)
 {
     PlayClickFeedback(GetChild(*row, "BuyBtn"));
+    if (!StillServes(_offeredIn))
+        return;
     GameUnit& buyer = CurrentPlayer();
 
     // While a charge is waiting, the cash that the buyer still shows is spoken for.
