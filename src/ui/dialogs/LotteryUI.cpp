@@ -74,6 +74,7 @@ void LotteryUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*ar
 
 void LotteryUI::ShowUIContent(const UIArgs& args)
 {
+    _offeredIn = TurnNow();
     const bool* isDraw = ArgAt<bool>(args, 0);
     if (isDraw && *isDraw)
         BeginDraw();
@@ -213,6 +214,8 @@ void LotteryUI::PickAtRandom()
 
 void LotteryUI::ConfirmTicket()
 {
+    if (!StillServes(_offeredIn))
+        return;
     GameUnit& player = CurrentPlayer();
     if (player.ResourceInfo.GetLotteryCount() < PlayerResourceInfo::TICKET_SIZE)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/GameUnitManager.h"
 #include "ui/FirstBaseUI.h"
 
 #include <map>
@@ -57,6 +58,9 @@ private:
 
     /// Whose picks the cells show; null during a draw.
     Ref<GameUnit> _buyer;
+
+    /// The turn that opened the sale at its station: the sale follows the turn on screen, but sells to that one alone.
+    Turn _offeredIn;
 
     /// The draw is running; its result is on show.
     bool _isRollNum = false;

@@ -74,6 +74,26 @@ TEST_F(Lottery, SellsATicketOfSevenPickedNumbersOnce)
     EXPECT_EQ(Player(2).CurrMoney, cash - 20'000);
 }
 
+TEST_F(Lottery, ASaleLeftOpenPastItsTurnSellsTheNextPlayerNothing)
+{
+    Place(2, STATION);
+    Give(1, STATION + 5);
+    AssetLoader::Get().SetLatency([] { return 30; });
+    PassTurnTo(2);
+
+    // The die is thrown while the sale is on its way, and the sale is left open until the landing hands the turn on.
+    Roll(5);
+    AwaitScreen("LotteryUI");
+    RunUntil([] { return GameUnitManager::Instance->ActionPlayer == 3; }, "the landing");
+
+    const int cash = Player(3).CurrMoney;
+    Press("LotteryUI/RandomBtn");
+    Press("LotteryUI/ConfirmBtn");
+    EXPECT_EQ(Player(3).CurrMoney, cash);
+    EXPECT_FALSE(Ticket(3).HasPayLottery);
+    EXPECT_EQ(TakeTip(), Wording("Turn_Over", {Player(2).PlayerName}));
+}
+
 TEST_F(Lottery, RandomPicksReplaceEarlierOnesAndGoUnlessBought)
 {
     Open("LotteryUI", {false});
