@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "rules/Turn.h"
 #include "rules/player/GameUnit.h"
 #include "rules/player/Shortfalls.h"
 
@@ -13,16 +14,6 @@ namespace landlux
 {
 
 class CharacterInventory;
-
-/// A turn as the dialogs see it: the seat that the pointer names, and the hand-overs before it. What a dialog offers in
-/// one turn serves that turn alone; a shortfall that lends the pointer to a payer is a turn of its own meanwhile.
-struct Turn
-{
-    int seat = 0;
-    int handOvers = 0;
-
-    bool operator==(const Turn&) const = default;
-};
 
 /// Owns the players, runs their turn states and keeps the turn order. Fields: "MCharacterInventory", "PlayerRoot".
 class GameUnitManager : public Behaviour

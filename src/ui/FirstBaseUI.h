@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Turn.h"
 #include "ui/UIArgs.h"
 #include "ui/UITools.h"
 
@@ -27,6 +28,9 @@ public:
     bool IsInit = false;
     Ref<SceneObject> Root;
     std::string UIName;
+
+    /// The turn in which the opening on show was asked for, which may be frames before the screen could show.
+    Turn AskedIn;
 
     /// The buttons whose clicks go to `OnClick`.
     std::vector<Ref<Button>> BtnContainers;

@@ -10,6 +10,7 @@
 #include "engine/ui/PressBlocker.h"
 #include "foundation/AddressableLoad.h"
 #include "foundation/ResourcePath.h"
+#include "rules/GameUnitManager.h"
 #include "ui/UIManager.h"
 #include "ui/notices/StageUI.h"
 #include "ui/notices/TipsUI.h"
@@ -104,22 +105,24 @@ FirstBaseUI* UIInventory::InitUIPrefabIns(const std::string& key, const UIOpenCa
     if (!slot || slot->MStatus == UILoadStatus::Loading)
         return nullptr;
 
+    const Turn askedIn = GameUnitManager::Instance ? GameUnitManager::Instance->CurrentTurn() : Turn{};
     FirstBaseUI* screen = slot->Screen();
     if (!screen)
     {
-        Fetch(*slot, callback, args);
+        Fetch(*slot, askedIn, callback, args);
         return nullptr;
     }
 
     slot->IsShown = true;
     PressBlocker::Set(screen->Object(), false);
+    screen->AskedIn = askedIn;
     screen->ShowUIContent(args);
     Raise(*slot, slot->IsNeedScale);
     callback(*screen, args);
     return screen;
 }
 
-void UIInventory::Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args)
+void UIInventory::Fetch(UIInventorySlot& slot, const Turn& askedIn, const UIOpenCallback& callback, const UIArgs& args)
 {
     slot.MStatus = UILoadStatus::Loading;
     slot.ArgsOnTheWay = args;
@@ -130,7 +133,7 @@ void UIInventory::Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, c
     };
     AddressableLoad::LoadResourceAfterDependency(
         TEMPLATE_PATH.With(slot.Name), slot.Name,
-        Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, fetch, callback, args), Bind(this, allowAnotherTry));
+        Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, fetch, askedIn, callback, args), Bind(this, allowAnotherTry));
 }
 
 void UIInventory::CallOffOpening(const std::string& key)
@@ -140,8 +143,9 @@ void UIInventory::CallOffOpening(const std::string& key)
         CallOff(*slot);
 }
 
-void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpenCallback& callback, const UIArgs& args,
-                                   const AssetPtr& prefab, const std::string& name)
+void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const Turn& askedIn,
+                                   const UIOpenCallback& callback, const UIArgs& args, const AssetPtr& prefab,
+                                   const std::string& name)
 {
     // Called off, or the registry outlived its manager, whose end calls every fetch off.
     if (slot->MStatus != UILoadStatus::Loading || fetch != slot->Fetches)
@@ -150,7 +154,7 @@ void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpe
         return;
     }
     slot->ArgsOnTheWay.clear();
-    FirstBaseUI& screen = InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, args);
+    FirstBaseUI& screen = InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, args, askedIn);
     AssetLoader::Get().Release(prefab);
     callback(screen, args);
 
@@ -161,7 +165,7 @@ void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpe
 }
 
 FirstBaseUI& UIInventory::InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale,
-                                        const UIArgs& args)
+                                        const UIArgs& args, const Turn& askedIn)
 {
     SceneObject& root = Scene::Get().Instantiate(prefab, UIManager::Instance->UIParent);
     root.SetName(key);
@@ -176,6 +180,7 @@ FirstBaseUI& UIInventory::InstantiateUI(const Prefab& prefab, const std::string&
         throw FatalError("the class \"" + key + "\" is no screen");
     screen->UIName = key;
     screen->Root = root;
+    screen->AskedIn = askedIn;
     screen->InitComponents(key, args);
     screen->AddButtonEvent();
     screen->ShowUIContent(args);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/DataAsset.h"
+#include "rules/Turn.h"
 #include "ui/UIArgs.h"
 
 #include <map>
@@ -61,7 +62,8 @@ public:
     UIInventorySlot* Find(std::string_view key) const;
 
     FirstBaseUI* InitUIPrefabIns(const std::string& key, const UIOpenCallback& callback, const UIArgs& args);
-    FirstBaseUI& InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale, const UIArgs& args);
+    FirstBaseUI& InstantiateUI(const Prefab& prefab, const std::string& key, bool isNeedScale, const UIArgs& args,
+                               const Turn& askedIn);
 
     /// The opening on its way, if any, shows nothing and calls nothing back when its template arrives.
     void CallOffOpening(const std::string& key);
@@ -75,9 +77,9 @@ public:
     void Clear();
 
 private:
-    void Fetch(UIInventorySlot& slot, const UIOpenCallback& callback, const UIArgs& args);
-    void OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const UIOpenCallback& callback, const UIArgs& args,
-                          const AssetPtr& prefab, const std::string& name);
+    void Fetch(UIInventorySlot& slot, const Turn& askedIn, const UIOpenCallback& callback, const UIArgs& args);
+    void OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const Turn& askedIn, const UIOpenCallback& callback,
+                          const UIArgs& args, const AssetPtr& prefab, const std::string& name);
     static void OnCloseScaledOut(UIInventorySlot& slot, bool destroy);
 };
 

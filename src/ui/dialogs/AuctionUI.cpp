@@ -81,7 +81,6 @@ void AuctionUI::ShowUIContent(const UIArgs& args)
     const bool* isBid = ArgAt<bool>(args, 1);
     slot = plot ? *plot : nullptr;
     _isAuction = isBid && *isBid;
-    _offeredIn = TurnNow();
     _moneySelect = _loopSelect = nullptr;
     GetChild("Content/Offer").SetActive(_isAuction);
     GetChild("Content/Hold").SetActive(!_isAuction);
@@ -160,7 +159,7 @@ void AuctionUI::SetAddPriceRate(int rate)
 
 void AuctionUI::ConfirmBid()
 {
-    if (StillServes(_offeredIn) && slot && slot->MAreaStatus == AreaStatus::Auction)
+    if (StillServes(AskedIn) && slot && slot->MAreaStatus == AreaStatus::Auction)
     {
         slot->MBuildingAuctionSlot.SetAuction(CurrentPlayer(), std::exchange(_currAddPriceRate, 1));
         ReportChange();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/GameUnitManager.h"
 #include "ui/FirstBaseUI.h"
 
 namespace landlux
@@ -13,7 +12,8 @@ class Toggle;
 /// Called after a bid or a mortgage, with the plot and the list row from which the dialog was opened.
 using AuctionCallback = Callback<SceneInventorySlot&, SceneObject&>;
 
-/// Opened with a plot and `true`, it takes the current player's bid on it; with `false`, its mortgage.
+/// Opened with a plot and `true`, it takes the current player's bid on it, in the turn that asked for the dialog and in
+/// no later one; with `false`, its mortgage.
 class AuctionUI : public FirstBaseUI
 {
 public:
@@ -60,9 +60,6 @@ private:
     AuctionCallback _callback;
     Ref<SceneObject> _callbackTran;
     bool _isAuction = true;
-
-    /// A bid is made in the name of the player whose turn it was at the opening, and in nobody's once that is over.
-    Turn _offeredIn;
 
     Ref<SceneObject> _moneyGroup;
     Ref<SceneObject> _loopGroup;

@@ -74,7 +74,6 @@ void LotteryUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*ar
 
 void LotteryUI::ShowUIContent(const UIArgs& args)
 {
-    _offeredIn = TurnNow();
     const bool* isDraw = ArgAt<bool>(args, 0);
     if (isDraw && *isDraw)
         BeginDraw();
@@ -214,7 +213,7 @@ void LotteryUI::PickAtRandom()
 
 void LotteryUI::ConfirmTicket()
 {
-    if (!StillServes(_offeredIn))
+    if (!StillServes(AskedIn))
         return;
     GameUnit& player = CurrentPlayer();
     if (player.ResourceInfo.GetLotteryCount() < PlayerResourceInfo::TICKET_SIZE)

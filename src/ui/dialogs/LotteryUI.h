@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/GameUnitManager.h"
 #include "ui/FirstBaseUI.h"
 
 #include <map>
@@ -11,8 +10,9 @@ namespace landlux
 
 class SpriteContainer;
 
-/// Opened with `false`, it sells the current player a ticket; with `true`, it holds the draw. A draw takes the place of
-/// a sale that is still open, and no sale cuts a draw short.
+/// Opened with `false`, it sells the current player a ticket, in the turn that asked for the sale and in no later
+/// one; with `true`, it holds the draw. A draw takes the place of a sale that is still open, and no sale cuts a draw
+/// short.
 class LotteryUI : public FirstBaseUI
 {
 public:
@@ -58,9 +58,6 @@ private:
 
     /// Whose picks the cells show; null during a draw.
     Ref<GameUnit> _buyer;
-
-    /// The turn that opened the sale at its station: the sale follows the turn on screen, but sells to that one alone.
-    Turn _offeredIn;
 
     /// The draw is running; its result is on show.
     bool _isRollNum = false;

@@ -18,12 +18,6 @@ int ShopUI::GetCanBuyCount(int currCount)
     return std::max(0, PlayerResourceInfo::MOST_OF_ONE_ITEM - currCount);
 }
 
-void ShopUI::ShowUIContent(const UIArgs& args)
-{
-    _offeredIn = TurnNow();
-    ItemListUI::ShowUIContent(args);
-}
-
 void ShopUI::FillRow(SceneObject& row, const ShopItemInventorySlot& item)
 {
     const std::string range = Text(item.MUseRange == ItemUseRange::All ? "All_Use" : "Own_Use");
@@ -44,7 +38,7 @@ void ShopUI::ShowCanBuyCount(SceneObject& row, const ShopItemInventorySlot& item
 void ShopUI::OnBuyItemClick(const ShopItemInventorySlot* item, const Ref<SceneObject>& row)
 {
     PlayClickFeedback(GetChild(*row, "BuyBtn"));
-    if (!StillServes(_offeredIn))
+    if (!StillServes(AskedIn))
         return;
     GameUnit& buyer = CurrentPlayer();
 

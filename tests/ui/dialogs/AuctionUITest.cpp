@@ -46,5 +46,27 @@ TEST_F(AuctionDialog, BidsOnlyWithinTheTurnInWhichItOpened)
     EXPECT_EQ(TakeTip(), Wording("Turn_Over", {Player(1).PlayerName}));
 }
 
+TEST_F(AuctionDialog, ABidPressedJustBeforeTheLandingServesTheBiddersTurn)
+{
+    Give(3, PARIS);
+    SendToAuction(Area(PARIS));
+    const BuildingAuctionSlot& auction = Area(PARIS).MBuildingAuctionSlot;
+    Place(1, SUPER_MALL - 5);
+    Roll(5);
+    OpenBy("MainUI/LeftFunction/AreaBtn", "AreaUI");
+    Press("AreaUI/AreaCount/auction");
+    RunUntil([] { return Player(1).m_kCurrAreaIndex == SUPER_MALL; }, "the last hop");
+
+    // The dialog is built anew at each opening, and this time it arrives after the hand-over.
+    AssetLoader::Get().SetLatency([] { return 50; });
+    Press("AreaUI/ScrollView/Viewport/Content/0/AuctionBtn");
+    ASSERT_EQ(GameUnitManager::Instance->ActionPlayer, 1);
+    AwaitScreen("AuctionUI");
+    ASSERT_EQ(GameUnitManager::Instance->ActionPlayer, 2);
+    CloseBy("AuctionUI", "Content/Offer/ConfirmBtn");
+    EXPECT_EQ(auction.OfferPlayer, nullptr);
+    EXPECT_EQ(TakeTip(), Wording("Turn_Over", {Player(1).PlayerName}));
+}
+
 } // namespace
 } // namespace landlux
