@@ -26,12 +26,6 @@ const ShopItemInventorySlot& Item(const std::string& id)
     return *CommonManager::Instance->MShopItemInventory->GetItemSlot(id);
 }
 
-void UseOnOneself(int seat, const std::string& id)
-{
-    GameUnit& player = GameDriver::Player(seat);
-    UseItemOn(player, Item(id), player);
-}
-
 enum class Rule
 {
     BankButton,
@@ -50,7 +44,7 @@ protected:
             Player(1).ResourceInfo.AddItem(Item(id), 1);
         RunFrames(1);
         // What is allowed goes unreported: a Home Ticket that its user spends on itself hands the turn on at once.
-        UseOnOneself(1, HOME_TICKET);
+        UseItemOn(Player(1), Item(HOME_TICKET), Player(1));
         RunFrames(2);
         AwaitState(2, StateID::UNIT_SID_THROW_DICE);
         GameUnitManager::Instance->NextPlayerThrowDice();
@@ -90,7 +84,8 @@ TEST_P(RefereeTest, ReportsWhatServesAnotherTurn)
         EXPECT_THAT(Reported(), HasSubstr("the list is out at the bank in the state 0 of seat 3"));
         break;
     case Rule::Item:
-        UseOnOneself(1, RENT_COUPON);
+        // Past the game's own refusal, straight out of the bag.
+        Player(1).ResourceInfo.UseItem(RENT_COUPON);
         EXPECT_THAT(Reported(), HasSubstr("used an item in the turn of seat 3"));
         break;
     }

@@ -245,7 +245,7 @@ TEST_F(BuffTest, BackToStartActsOnlyOnAWaitingPlayerAndEndsOnlyItsUsersOwnTurn)
 
     EXPECT_EQ(UseItemOn(Player(1), ticket, Player(3)), ItemUse::Used);
     EXPECT_EQ(Money(3), CASH + 20'000);
-    EXPECT_EQ(UseItemOn(Player(2), ticket, Player(2)), ItemUse::Used);
+    EXPECT_EQ(UseItemOn(Player(2), ticket, Player(2)), ItemUse::OutOfTurn);
     EXPECT_THAT(handedTo, IsEmpty());
     EXPECT_EQ(UseItemOn(Player(1), ticket, Player(1)), ItemUse::Used);
     EXPECT_TRUE(LogRuns({"Rusty collects $20,000", "It's Marlin's turn", "Rusty uses"}));
@@ -254,7 +254,7 @@ TEST_F(BuffTest, BackToStartActsOnlyOnAWaitingPlayerAndEndsOnlyItsUsersOwnTurn)
     EXPECT_EQ(UseItemOn(Player(2), ticket, Player(2)), ItemUse::TargetBusy);
     AwaitState(2, UNIT_SID_BUY_AREA);
     EXPECT_EQ(UseItemOn(Player(2), ticket, Player(2)), ItemUse::TargetBusy);
-    EXPECT_EQ(Player(2).ResourceInfo.GetItemNum(ticket.ID), 1);
+    EXPECT_EQ(Player(2).ResourceInfo.GetItemNum(ticket.ID), 2);
     EXPECT_THAT(handedTo, ElementsAre(2));
 }
 

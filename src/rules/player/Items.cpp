@@ -23,7 +23,7 @@ void SendToStart(const GameUnit& user, GameUnit& target)
 {
     target.BackToStartAndStop();
     target.CollectStartBonus();
-    if (target.IsSamePlayer(&user) && target.HoldsTurn())
+    if (target.IsSamePlayer(&user))
         GameUnitManager::Instance->NextPlayerThrowDice();
 }
 
@@ -34,6 +34,8 @@ ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& t
     const bool sendsToStart = item.MBuffSlot->MAddOrReduce == AddOrReduceType::Back_To_Start;
     if (user.ResourceInfo.GetItemNum(item.ID) <= 0)
         return ItemUse::NoneHeld;
+    if (!user.HoldsTurn())
+        return ItemUse::OutOfTurn;
     if (sendsToStart && !CanBeSentToStart(target))
         return ItemUse::TargetBusy;
 

@@ -12,7 +12,10 @@ enum class ItemUse
     NoneHeld,
 
     /// A back-to-start item, on a player who is in the middle of a roll, a move or a decision, or out of the game.
-    TargetBusy
+    TargetBusy,
+
+    /// By a player whose turn it is not, such as one that raises money in another's turn.
+    OutOfTurn
 };
 
 /// The whole use of one item from the user's bag: its buff or the trip back to the start (which ends the turn of a user

@@ -15,6 +15,13 @@ inline GameUnit& CurrentPlayer()
     return *player;
 }
 
+/// The player whose turn it is: the current player, unless a shortfall has lent the pointer to a payer.
+inline GameUnit& TurnHolder()
+{
+    const GameUnitManager& players = *GameUnitManager::Instance;
+    return *players.GetPlayerByActionIndex(players.TurnSeat());
+}
+
 /// The turn in which a dialog offers a choice. The choice may be made only while that turn lasts.
 inline Turn TurnNow()
 {

@@ -139,6 +139,25 @@ TEST_F(Items, AChoiceMadeAfterItsTurnUsesNothing)
     AwaitState(2, StateID::UNIT_SID_THROW_DICE);
 }
 
+TEST_F(Items, APayerRaisingMoneyInAnothersTurnUsesNone)
+{
+    Hand(2, RENT_COUPON, 1);
+    Open("AreaUI");
+    CloseBy("AreaUI", "CloseBtn");
+
+    // The bag is on its way when seat 2 falls short, and comes up over the list of its plots.
+    AssetLoader::Get().SetLatency([] { return 30; });
+    Press("MainUI/LeftFunction/BagBtn");
+    Player(2).UpgradeMoney(-Player(2).CurrMoney - 1);
+    AwaitScreen("BagUI");
+    ASSERT_EQ(GameUnitManager::Instance->ActionPlayer, 2);
+    CloseBy("TipsUI", "ConstTips/ConfirmBtn");
+    Press(Bag(RENT_COUPON) + "UseBtn");
+    EXPECT_EQ(TakeTip(), Wording("Item_Out_Of_Turn", {Player(1).PlayerName, Player(2).PlayerName}));
+    EXPECT_EQ(Held(2, RENT_COUPON), 1);
+    EXPECT_THAT(Player(2).BuffContainer, IsEmpty());
+}
+
 TEST_F(Items, ABagLeftOpenGivesTheNextPlayerNothingForFree)
 {
     // One for oneself, one for a target that nobody is asked for.
