@@ -32,6 +32,18 @@ protected:
     bool Shows(const std::string& path) const { return Widget(path).IsActiveInHierarchy(); }
     float FillOf(const std::string& bar) const { return Widget(BAR + bar + "/Slider").Require<Image>().Fill(); }
     std::string LastLine() const { return LogLines().back(); }
+
+    /// The turn goes round until seat 1 waits for its throw, standing on the bank.
+    void ComeToTheBank()
+    {
+        GameUnitManager& players = *GameUnitManager::Instance;
+        players.NextPlayerThrowDice();
+        RunFrames(1);
+        Place(1, GlobalEventManager::Instance->BANK_ID);
+        while (players.ActionPlayer != 1)
+            players.NextPlayerThrowDice();
+        AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    }
 };
 
 TEST_F(HudTest, ACardShowsCashRentBuffsAndTheLatestChange)
@@ -131,13 +143,7 @@ TEST_F(HudTest, EachButtonOpensItsScreen)
 
 TEST_F(HudTest, TheBankButtonGoesWhenThePieceSetsOff)
 {
-    GameUnitManager& players = *GameUnitManager::Instance;
-    players.NextPlayerThrowDice();
-    RunFrames(1);
-    Place(1, GlobalEventManager::Instance->BANK_ID);
-    while (players.ActionPlayer != 1)
-        players.NextPlayerThrowDice();
-    AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    ComeToTheBank();
     ASSERT_TRUE(CanPress(BAR + "AuctionBtn"));
 
     Roll(2);
@@ -157,19 +163,13 @@ TEST_F(HudTest, TheBankButtonGoesWhenThePieceSetsOff)
 
 TEST_F(HudTest, TheBankButtonGoesWithAHandOverFromTheBank)
 {
-    GameUnitManager& players = *GameUnitManager::Instance;
     for (const int area : {1, 2, 3})
     {
         Give(2, area);
         Player(2).HoldArea(&Area(area), 100'000, 6, 0.016F);
     }
     const int cash = Player(2).CurrMoney;
-    players.NextPlayerThrowDice();
-    RunFrames(1);
-    Place(1, GlobalEventManager::Instance->BANK_ID);
-    while (players.ActionPlayer != 1)
-        players.NextPlayerThrowDice();
-    AwaitState(1, StateID::UNIT_SID_THROW_DICE);
+    ComeToTheBank();
     ASSERT_TRUE(CanPress(BAR + "AuctionBtn"));
 
     // A Home Ticket on oneself ends the throw state with a hand-over, and no roll.

@@ -55,6 +55,17 @@ protected:
         Player(seat).HoldArea(&Area(area), 100'000, 6, 0.016F);
     }
 
+    /// Seat 2 comes to the bank with three fresh mortgages, and closes the list that its throw opens.
+    void ComeToTheBankWithThreeMortgages()
+    {
+        for (const int area : {LISBON, BARCELONA, PARIS})
+            Mortgage(2, area);
+        Place(2, GlobalEventManager::Instance->BANK_ID);
+        PassTurnTo(2);
+        AwaitScreen("AreaUI");
+        CloseBy("AreaUI", "CloseBtn");
+    }
+
     static void PutUpForAuction(int area)
     {
         Give(2, area);
@@ -290,12 +301,7 @@ TEST_F(AreaList, AtTheBankTheBanksOpeningWinsOverAPressJustBefore)
 TEST_F(AreaList, AtTheBankTheThrowShutsTheCounterUntilTheNextThrow)
 {
     const std::string bankButton = "MainUI/LeftFunction/AuctionBtn";
-    for (const int area : {LISBON, BARCELONA, PARIS})
-        Mortgage(2, area);
-    Place(2, GlobalEventManager::Instance->BANK_ID);
-    PassTurnTo(2);
-    AwaitScreen("AreaUI");
-    CloseBy("AreaUI", "CloseBtn");
+    ComeToTheBankWithThreeMortgages();
     ASSERT_TRUE(CanPress(bankButton));
 
     // Whatever was given up during the roll, the landing beyond the bank would forget before the list closed.
@@ -323,12 +329,7 @@ TEST_F(AreaList, AtTheBankTheThrowShutsTheCounterUntilTheNextThrow)
 
 TEST_F(AreaList, AtTheBankAutomaticPlayThrowsOnlyOnceTheListHasFined)
 {
-    for (const int area : {LISBON, BARCELONA, PARIS})
-        Mortgage(2, area);
-    Place(2, GlobalEventManager::Instance->BANK_ID);
-    PassTurnTo(2);
-    AwaitScreen("AreaUI");
-    CloseBy("AreaUI", "CloseBtn");
+    ComeToTheBankWithThreeMortgages();
 
     // Automatic play is due to press the die 1.5 s after the switch, and the bank's button stays.
     Press("MainUI/LeftFunction/AutoBtn");

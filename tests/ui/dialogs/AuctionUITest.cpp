@@ -13,6 +13,17 @@ const std::string OFFER = "AuctionUI/Content/Offer/";
 class AuctionDialog : public DialogTest
 {
 protected:
+    /// Seat 1 opens the area list during its five hops to the super mall, whose landing hands the turn on.
+    const BuildingAuctionSlot& AuctionParisOnTheWayToTheMall()
+    {
+        Give(3, PARIS);
+        SendToAuction(Area(PARIS));
+        Place(1, SUPER_MALL - 5);
+        Roll(5);
+        OpenBy("MainUI/LeftFunction/AreaBtn", "AreaUI");
+        return Area(PARIS).MBuildingAuctionSlot;
+    }
+
     /// From the area list's filter of plots at auction, where Paris is the only one, with a bid of two steps.
     void OpenBidOnParis()
     {
@@ -24,12 +35,7 @@ protected:
 
 TEST_F(AuctionDialog, BidsOnlyWithinTheTurnInWhichItOpened)
 {
-    Give(3, PARIS);
-    SendToAuction(Area(PARIS));
-    const BuildingAuctionSlot& auction = Area(PARIS).MBuildingAuctionSlot;
-    Place(1, SUPER_MALL - 5);
-    Roll(5);
-    OpenBy("MainUI/LeftFunction/AreaBtn", "AreaUI");
+    const BuildingAuctionSlot& auction = AuctionParisOnTheWayToTheMall();
 
     // On the way, the move is still the bidder's turn.
     OpenBidOnParis();
@@ -48,12 +54,7 @@ TEST_F(AuctionDialog, BidsOnlyWithinTheTurnInWhichItOpened)
 
 TEST_F(AuctionDialog, ABidPressedJustBeforeTheLandingServesTheBiddersTurn)
 {
-    Give(3, PARIS);
-    SendToAuction(Area(PARIS));
-    const BuildingAuctionSlot& auction = Area(PARIS).MBuildingAuctionSlot;
-    Place(1, SUPER_MALL - 5);
-    Roll(5);
-    OpenBy("MainUI/LeftFunction/AreaBtn", "AreaUI");
+    const BuildingAuctionSlot& auction = AuctionParisOnTheWayToTheMall();
     Press("AreaUI/AreaCount/auction");
     RunUntil([] { return Player(1).m_kCurrAreaIndex == SUPER_MALL; }, "the last hop");
 
