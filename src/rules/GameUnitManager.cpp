@@ -256,10 +256,10 @@ void GameUnitManager::AutoUserItem(GameUnit& user) const
         UseFirstItemOn(user, AutoUseDoubleDiceItem, user);
 
     // A Home Ticket on oneself hands the turn on, and whatever follows would be used in the next player's turn.
-    const int turn = _turnsEnded;
+    const Turn turn = CurrentTurn();
     for (const auto& player : Players)
     {
-        if (_turnsEnded != turn)
+        if (!IsCurrent(turn))
             return;
         if (player->IsBroken)
             continue;

@@ -17,6 +17,7 @@
 #include "ui/notices/WaittingUI.h"
 
 #include <set>
+#include <utility>
 
 namespace landlux
 {
@@ -42,7 +43,7 @@ void CallOff(UIInventorySlot& slot)
 {
     ++slot.Fetches;
     slot.MStatus = UILoadStatus::Default;
-    slot.ArgsOnTheWay.clear();
+    slot.OnItsWay = {};
 }
 
 void Discard(UIInventorySlot& slot)
@@ -109,7 +110,7 @@ FirstBaseUI* UIInventory::InitUIPrefabIns(const std::string& key, const UIOpenCa
     FirstBaseUI* screen = slot->Screen();
     if (!screen)
     {
-        Fetch(*slot, askedIn, callback, args);
+        Fetch(*slot, {callback, args, askedIn});
         return nullptr;
     }
 
@@ -122,18 +123,18 @@ FirstBaseUI* UIInventory::InitUIPrefabIns(const std::string& key, const UIOpenCa
     return screen;
 }
 
-void UIInventory::Fetch(UIInventorySlot& slot, const Turn& askedIn, const UIOpenCallback& callback, const UIArgs& args)
+void UIInventory::Fetch(UIInventorySlot& slot, UIOpening opening)
 {
     slot.MStatus = UILoadStatus::Loading;
-    slot.ArgsOnTheWay = args;
+    slot.OnItsWay = std::move(opening);
     const int fetch = ++slot.Fetches;
     const auto allowAnotherTry = [&slot, fetch](const std::string& /*error*/) {
         if (fetch == slot.Fetches)
             CallOff(slot);
     };
-    AddressableLoad::LoadResourceAfterDependency(
-        TEMPLATE_PATH.With(slot.Name), slot.Name,
-        Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, fetch, askedIn, callback, args), Bind(this, allowAnotherTry));
+    AddressableLoad::LoadResourceAfterDependency(TEMPLATE_PATH.With(slot.Name), slot.Name,
+                                                 Bind(this, &UIInventory::OnUIPrefabLoaded, &slot, fetch),
+                                                 Bind(this, allowAnotherTry));
 }
 
 void UIInventory::CallOffOpening(const std::string& key)
@@ -143,9 +144,7 @@ void UIInventory::CallOffOpening(const std::string& key)
         CallOff(*slot);
 }
 
-void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const Turn& askedIn,
-                                   const UIOpenCallback& callback, const UIArgs& args, const AssetPtr& prefab,
-                                   const std::string& name)
+void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const AssetPtr& prefab, const std::string& name)
 {
     // Called off, or the registry outlived its manager, whose end calls every fetch off.
     if (slot->MStatus != UILoadStatus::Loading || fetch != slot->Fetches)
@@ -153,10 +152,11 @@ void UIInventory::OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const Turn&
         AssetLoader::Get().Release(prefab);
         return;
     }
-    slot->ArgsOnTheWay.clear();
-    FirstBaseUI& screen = InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, args, askedIn);
+    const UIOpening opening = std::exchange(slot->OnItsWay, {});
+    FirstBaseUI& screen =
+        InstantiateUI(*AssetAs<Prefab>(prefab), name, slot->IsNeedScale, opening.args, opening.askedIn);
     AssetLoader::Get().Release(prefab);
-    callback(screen, args);
+    opening.callback(screen, opening.args);
 
     // Only now, so that an opening asked for while the screen builds or calls back is dropped like any other during
     // the fetch. The callback may have destroyed the screen already, and even begun to fetch it again.

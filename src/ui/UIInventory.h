@@ -21,6 +21,14 @@ enum class UILoadStatus
     Loaded
 };
 
+/// An opening that waits for its screen's template.
+struct UIOpening
+{
+    UIOpenCallback callback;
+    UIArgs args;
+    Turn askedIn;
+};
+
 struct UIInventorySlot
 {
     void Read(Fields& fields);
@@ -33,8 +41,8 @@ struct UIInventorySlot
     bool IsNeedScale = false;
     UILoadStatus MStatus = UILoadStatus::Default;
 
-    /// While the template is fetched: the arguments of the opening that will show when it arrives.
-    UIArgs ArgsOnTheWay;
+    /// While the template is fetched: the opening that will show when it arrives.
+    UIOpening OnItsWay;
 
     /// Counts the fetches, so that one that was called off can tell that it is stale when it arrives.
     int Fetches = 0;
@@ -77,9 +85,8 @@ public:
     void Clear();
 
 private:
-    void Fetch(UIInventorySlot& slot, const Turn& askedIn, const UIOpenCallback& callback, const UIArgs& args);
-    void OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const Turn& askedIn, const UIOpenCallback& callback,
-                          const UIArgs& args, const AssetPtr& prefab, const std::string& name);
+    void Fetch(UIInventorySlot& slot, UIOpening opening);
+    void OnUIPrefabLoaded(UIInventorySlot* slot, int fetch, const AssetPtr& prefab, const std::string& name);
     static void OnCloseScaledOut(UIInventorySlot& slot, bool destroy);
 };
 

@@ -59,7 +59,7 @@ FirstBaseUI* UIManager::GetUI(std::string_view uiName) const
 const UIArgs* UIManager::OpeningOnItsWay(std::string_view uiName) const
 {
     const UIInventorySlot* slot = MUIInventory->Find(uiName);
-    return slot && slot->MStatus == UILoadStatus::Loading ? &slot->ArgsOnTheWay : nullptr;
+    return slot && slot->MStatus == UILoadStatus::Loading ? &slot->OnItsWay.args : nullptr;
 }
 
 void UIManager::CallOffOpening(const std::string& uiName)
