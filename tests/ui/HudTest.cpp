@@ -108,7 +108,8 @@ TEST_F(HudTest, TheDiceButtonAndTheTurnMarkFollowTheTurn)
     EXPECT_FALSE(Shows(BAR + "DiceGlow"));
 
     RunUntil([] { return Player(2).HoldsTurn(); }, "the next turn");
-    Press(BAR + "AutoBtn");
+    EXPECT_FALSE(Shows(BAR + "AutoBtn")) << "a computer's turn has no Auto button, from the hand-over on";
+    Tap(CentreOf(BAR + "AutoBtn"));
     EXPECT_FALSE(Player(2).IsAuto);
     AwaitState(2, StateID::UNIT_SID_THROW_DICE);
     Tap(CentreOf(BAR + "DiceBtn"));

@@ -62,7 +62,7 @@ void GiveUpMortgagedArea(SceneInventorySlot& area)
 
 void ChargeHoldToAuctionFine(GameUnit& player)
 {
-    if (player.HoldToAuctionTimes < GlobalEventManager::Instance->HOLD_TO_AUCTION_MAX_FLAG)
+    if (player.IsBroken || player.HoldToAuctionTimes < GlobalEventManager::Instance->HOLD_TO_AUCTION_MAX_FLAG)
         return;
     const int fine = PercentOf(player.CurrMoney, FINE_PERCENT);
     player.UpgradeMoney(-fine);

@@ -121,7 +121,8 @@ void AreaUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*
 void AreaUI::ShowUIContent(const UIArgs& args)
 {
     _isCloseAuction = IsBankMode(args);
-    _finesAtClose = _finesAtClose || _isCloseAuction;
+    if (_isCloseAuction && !_finesAtClose)
+        _finesAtClose = CurrentPlayer();
     ClearFilter();
     Refill();
 }
@@ -139,9 +140,14 @@ void AreaUI::ExistUI()
     _slots.clear();
     ClearFilter();
     _isCloseAuction = false;
-    if (std::exchange(_finesAtClose, false))
-        ChargeHoldToAuctionFine(CurrentPlayer());
+    FineForTheBank();
     std::exchange(_callback, nullptr)({Ref<FirstBaseUI>(this)});
+}
+
+void AreaUI::FineForTheBank()
+{
+    if (GameUnit* served = std::exchange(_finesAtClose, nullptr))
+        ChargeHoldToAuctionFine(*served);
 }
 
 bool AreaUI::IsOutAtTheBank()
@@ -149,10 +155,16 @@ bool AreaUI::IsOutAtTheBank()
     return IsBankOpeningOnItsWay() || (Instance && Instance->_finesAtClose);
 }
 
-void AreaUI::CallOffTheBank()
+void AreaUI::ShutTheBank()
 {
     if (IsBankOpeningOnItsWay())
         UIManager::Instance->CallOffOpening(UINameEnum::AreaUI);
+    if (!Instance || !Instance->_finesAtClose)
+        return;
+    Instance->FineForTheBank();
+    // A shortfall that has filled the list with plots to mortgage since keeps it open.
+    if (Instance->_isCloseAuction)
+        Instance->OnCloseUINoDelay(false);
 }
 
 void AreaUI::OnShowPlayerAreaClick(Label* /*label*/, GameUnit* player)

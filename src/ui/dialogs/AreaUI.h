@@ -32,8 +32,9 @@ public:
     /// fined only so long as the piece stays there, so no die may be thrown meanwhile.
     static bool IsOutAtTheBank();
 
-    /// The bank's counter serves one throw: an opening in bank mode still on its way when that ends never shows.
-    static void CallOffTheBank();
+    /// The bank's counter serves one throw, and shuts when that ends: an opening in bank mode still on its way never
+    /// shows, and a list out at the bank fines at once, for the player it served, and closes.
+    static void ShutTheBank();
 
     void InitComponents(const std::string& uiName, const UIArgs& args) override;
     void ShowUIContent(const UIArgs& args) override;
@@ -64,6 +65,7 @@ private:
     void OpenAuctionUI(SceneInventorySlot* area, const Ref<SceneObject>& row, bool isBid);
     void RefreshAuctionInfo(SceneInventorySlot& area, SceneObject& row);
     void GiveUp(SceneInventorySlot& area);
+    void FineForTheBank();
 
     Ref<Button> _cancelBtn;
     Ref<ScrollView> _scrollRect;
@@ -81,9 +83,9 @@ private:
     /// Bank mode: the rows are the current player's mortgages, to give up.
     bool _isCloseAuction = false;
 
-    /// Once opened at the bank, the list fines at its close, even if a shortfall has filled it with plots to
-    /// mortgage since.
-    bool _finesAtClose = false;
+    /// Once opened at the bank, the list fines the player it served there at its close, even if a shortfall has
+    /// filled it with plots to mortgage since.
+    Ref<GameUnit> _finesAtClose;
     HoldCallback _callback;
 
     /// By area `ID`, so that a row that is used again never shows its former city.

@@ -51,9 +51,15 @@ LeftBottomFuncUI::LeftBottomFuncUI(SceneObject& root)
     PlayDiceAnimator(true);
     ButtonExtra::AddListenerOnlyOne(ThrowDiceBtn->onClick, Bind(this, &LeftBottomFuncUI::OnThrowDiceBtnClick));
     ChangeGateSlider();
-    // A turn may be handed on after its throw state's update in the frame, say from a dialog's close.
+    // A turn may be handed on after its throw state's update in the frame, say from a dialog's close. The buttons
+    // show the next seat from the moment it has the turn.
     if (GameUnitManager::Instance)
-        GameUnitManager::Instance->HandedOver.AddListener(Bind(this, [this](int, int) { ShutBankCounter(); }));
+    {
+        GameUnitManager::Instance->HandedOver.AddListener(Bind(this, [this](int, int) {
+            ShutBankCounter();
+            ShowSeat();
+        }));
+    }
 }
 
 void LeftBottomFuncUI::OnThrowDiceBtnClick()
@@ -75,8 +81,14 @@ void LeftBottomFuncUI::OnThrowDiceBtnClick()
 
 void LeftBottomFuncUI::DisableThrowDiceBtn(bool /*disable*/)
 {
+    ShowSeat();
+}
+
+void LeftBottomFuncUI::ShowSeat()
+{
     const GameUnit* current = GameUnitManager::Instance->GetCurrPlayer();
     const bool isHuman = GameUnitManager::IsPlayer(current);
+    _seatShown = current;
     _autoBtn->Object().SetActive(isHuman);
     ShowAutoState(current && current->IsAuto);
     ThrowDiceBtn->SetEnabled(!current || isHuman);
@@ -102,7 +114,7 @@ void LeftBottomFuncUI::ShowCloseAuctionAreaUI(bool show)
 void LeftBottomFuncUI::ShutBankCounter()
 {
     ShowCloseAuctionAreaUI(false);
-    AreaUI::CallOffTheBank();
+    AreaUI::ShutTheBank();
 }
 
 void LeftBottomFuncUI::ChangeGateSlider()
@@ -136,6 +148,9 @@ void LeftBottomFuncUI::RefreshMarks()
 {
     const GameUnit* thrower = Thrower();
     _diceGlow->SetActive(thrower && !thrower->IsAutoOrNPC());
+    // The pointer also moves without a hand-over, when a shortfall lends it to a payer and takes it back.
+    if (GameUnitManager::Instance->GetCurrPlayer() != _seatShown.Get())
+        ShowSeat();
     _gateOpenMark->SetActive(GlobalEventManager::Instance->FATE_CHANCE_GATE_IS_OPEN);
 }
 
@@ -167,9 +182,9 @@ void LeftBottomFuncUI::VisitBank()
 
 void LeftBottomFuncUI::ToggleAuto()
 {
-    // The button lingers into the first moments of the next turn, which may be an NPC's.
+    // A press acts for the seat that the button shows, and for no other.
     GameUnit* current = GameUnitManager::Instance->GetCurrPlayer();
-    if (!GameUnitManager::IsPlayer(current))
+    if (!GameUnitManager::IsPlayer(current) || current != _seatShown.Get())
         return;
     current->IsAuto = !current->IsAuto;
     ShowAutoState(current->IsAuto);

@@ -5,6 +5,7 @@
 namespace landlux
 {
 
+class GameUnit;
 class Image;
 class Label;
 class SpriteContainer;
@@ -24,14 +25,18 @@ public:
 
     /// Refreshes the dice and auto buttons for the current player, the same for either flag.
     void DisableThrowDiceBtn(bool disable);
+
+    /// The dice and auto buttons show the current player, and act for no other.
+    void ShowSeat();
     void PlayDiceAnimator(bool stop);
     void SetDiceBtnNumber(int diceNumber);
 
     /// Shows or hides the bank button.
     void ShowCloseAuctionAreaUI(bool show);
 
-    /// The bank's counter serves the throw state that opened it, and shuts at every end of it: the button goes, and
-    /// an opening of the bank's list still on its way never shows. The hand-over shuts it too, in the very frame.
+    /// The bank's counter serves the throw state that opened it, and shuts at every end of it: the button goes, an
+    /// opening of the bank's list still on its way never shows, and a list that shows fines and closes. The hand-over
+    /// shuts it too, in the very frame.
     void ShutBankCounter();
     void ChangeGateSlider();
     void LotterySliderUpdate();
@@ -56,6 +61,7 @@ private:
     Ref<Button> _bagBtn;
     Ref<Button> _settingBtn;
     Ref<Button> _autoBtn;
+    Ref<const GameUnit> _seatShown;
     Ref<SpriteContainer> _spriteContainer;
     Ref<Label> _timer;
     Ref<Button> _timerHelpBtn;

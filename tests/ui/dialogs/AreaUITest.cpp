@@ -387,8 +387,8 @@ TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)
     Mortgage(1, LISBON);
     Open("AreaUI", {AreaType::Bank});
     PassTurnTo(2);
-    Press(Row(0) + "HoldInBankBtn");
-    EXPECT_TRUE(Area(LISBON).IsOwnedBy(Player(1)));
+    EXPECT_FALSE(IsShown("AreaUI")) << "the counter shuts with the turn that it served";
+    EXPECT_TRUE(Area(LISBON).IsOwnedBy(Player(1)) && Area(LISBON).IsMortgaged());
 }
 
 TEST_F(AreaList, AShortfallIsMetByMortgagingWhateverTheListShowedBefore)
