@@ -1,4 +1,5 @@
 #include "rules/RulesTest.h"
+#include "rules/player/Items.h"
 
 namespace landlux
 {
@@ -12,16 +13,18 @@ protected:
 
     static void MakeDrawDue() { Rules().CURR_LOTTERY_DRAW_STEPS = Rules().LOTTERY_DRAW_TOTAL_STEPS; }
 
-    /// Seat 2 opens a draw and at once ends its turn by going home.
+    /// Seat 2 opens a draw, and ends its turn by going home while the draw runs.
     void OpenADrawAndHandOn()
     {
         Player(1).ResourceInfo.FillLottery();
         Player(1).ResourceInfo.BuyLottery(Player(1), false);
         Player(2).IsAuto = true;
-        Player(2).ResourceInfo.AddItem(Item(AddOrReduceType::Back_To_Start), 1);
-        SetMoney(2, 1000);
         MakeDrawDue();
         Pass(1);
+        RunUntil([] { return Rules().LOTTERY_DRAWING; }, "the draw");
+        const ShopItemInventorySlot& homeTicket = Item(AddOrReduceType::Back_To_Start);
+        Player(2).ResourceInfo.AddItem(homeTicket, 1);
+        ASSERT_EQ(UseItemOn(Player(2), homeTicket, Player(2)), ItemUse::Used);
     }
 };
 

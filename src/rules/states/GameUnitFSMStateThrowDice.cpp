@@ -59,7 +59,10 @@ void GameUnitFSMStateThrowDice::Enter()
 
     if (_unit.IsAutoOrNPC())
     {
+        // A Home Ticket on itself has handed the turn on: this throw is over before it began.
         GameUnitManager::Instance->AutoUserItem(_unit);
+        if (IsTurnOver())
+            return;
         _unit.AutoAuctionArea();
     }
 
@@ -172,9 +175,11 @@ void GameUnitFSMStateThrowDice::OnLotteryBuyUIOpened(FirstBaseUI& /*screen*/, co
     _lotteryOpened = true;
 }
 
-void GameUnitFSMStateThrowDice::OnShopUIOpened(FirstBaseUI& /*screen*/, const UIArgs& /*args*/)
+void GameUnitFSMStateThrowDice::OnShopUIOpened(FirstBaseUI& screen, const UIArgs& /*args*/)
 {
-    _unit.ShopBuyItemIntervalSteps = 0;
+    // A shop that arrives after its turn sells nothing, and the visit stays due.
+    if (GameUnitManager::Instance->IsCurrent(screen.AskedIn))
+        _unit.ShopBuyItemIntervalSteps = 0;
 }
 
 } // namespace landlux
