@@ -81,6 +81,9 @@ const ItemObject& CardManager::DrawForAutomaticPlayer() const
 
 void CardManager::ApplyCard(GameUnit& player, const ItemObject& card)
 {
+    // A card picked while its player raised money may turn up after the close that ruined it.
+    if (player.IsBroken)
+        return;
     const BuffSlot& buff = *card.MBuffSlot;
     player.AddPlayerBuff(buff);
     LogAction(&player, TipsActionType::Player_Trigger_Fate, {buff.Describe});

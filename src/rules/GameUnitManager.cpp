@@ -273,7 +273,7 @@ void GameUnitManager::AutoUserItem(GameUnit& user) const
 void GameUnitManager::AutoUseItemOnSelf(GameUnit& user)
 {
     const SceneInventorySlot& area = *user.LastArea;
-    const bool needsCash = user.CurrMoney < LOW_CASH || user.CheckHasHoldAndDisBankLessSix();
+    const bool needsCash = user.FreeMoney() < LOW_CASH || user.CheckHasHoldAndDisBankLessSix();
     const bool isHeldAtACost = !area.IsOwnedBy(user) && ChargesForStopping(area) && user.CheckHasStopBuff();
     if (needsCash || isHeldAtACost)
         UseFirstItemOn(user, AutoUseBack2StartItem, user);

@@ -22,12 +22,18 @@ int StartingPrice(const SceneInventorySlot& area)
     return price;
 }
 
+/// The auction stays open at its price, for the next bid to raise.
+void DropTheLead(SceneInventorySlot& area)
+{
+    area.MBuildingAuctionSlot.loopTime = 0;
+    area.MBuildingAuctionSlot.OfferPlayer = nullptr;
+}
+
 void FineBidder(GameUnit& bidder, SceneInventorySlot& area)
 {
     const int fine = bidder.CurrMoney / FINE_DIVISOR;
     bidder.UpgradeMoney(-fine);
-    area.MBuildingAuctionSlot.loopTime = 0;
-    area.MBuildingAuctionSlot.OfferPlayer = nullptr;
+    DropTheLead(area);
     LogAction(&bidder, TipsActionType::Auction_Failed, {area.Name, area.GetBuildingTypeName(), fine});
 }
 
@@ -62,8 +68,11 @@ void SettleAuction(SceneInventorySlot& area)
     GameUnit& bidder = *area.MBuildingAuctionSlot.OfferPlayer;
     const int price = area.MBuildingAuctionSlot.GetCurrAuctionMoney();
 
-    // Money can still reach a bankrupt player, but a plot that it won would be out of play for good.
-    if (bidder.IsBroken || !bidder.CheckEnoughMoney(price))
+    // A player that is out takes no part: a plot that it won would be out of play for good, and it has nothing to be
+    // fined. Cash that a waiting charge has claimed pays for nothing else.
+    if (bidder.IsBroken)
+        DropTheLead(area);
+    else if (!bidder.CheckEnoughMoney(price))
         FineBidder(bidder, area);
     else
         SellToBidder(bidder, area, price);

@@ -58,7 +58,10 @@ public:
     /// Every change of money passes here; the ledger is left to the caller. Before a charge that would leave nothing,
     /// an automatic player mortgages a plot, and a human is given the area list: then the charge waits for its close.
     void UpgradeMoney(int change);
-    bool CheckEnoughMoney(int amount) const { return CurrMoney >= amount; }
+
+    /// The cash less the charges that wait for a shortfall's list to close: what is left to spend.
+    int FreeMoney() const;
+    bool CheckEnoughMoney(int amount) const { return FreeMoney() >= amount; }
 
     /// A player without money is bankrupt from here on.
     bool CheckIsBroken(bool showTips);

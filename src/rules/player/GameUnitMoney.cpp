@@ -49,6 +49,11 @@ void GameUnit::UpgradeMoney(int change)
         ApplyMoney(change);
 }
 
+int GameUnit::FreeMoney() const
+{
+    return CurrMoney + GameUnitManager::Instance->MShortfalls.Owed(*this);
+}
+
 void GameUnit::RaiseMoneyAndPay(int change)
 {
     const GlobalEventManager& rules = *GlobalEventManager::Instance;
@@ -108,7 +113,8 @@ void GameUnit::HoldArea(SceneInventorySlot* area, int holdMoney, int loopTime, f
 
 void GameUnit::AutoAuctionArea()
 {
-    if (CurrMoney < MONEY_TO_BID_IN_DEBT && HasMortgage(*this))
+    const int cash = FreeMoney();
+    if (cash < MONEY_TO_BID_IN_DEBT && HasMortgage(*this))
         return;
 
     BuildingAuctionSlot* choice = nullptr;
@@ -121,7 +127,7 @@ void GameUnit::AutoAuctionArea()
             return;
         // It would rather outbid a rival than open an auction.
         const bool isBetter = !choice || (auction.OfferPlayer && !choice->OfferPlayer);
-        if (isBetter && auction.GetCurrAuctionMoney() < CurrMoney / BID_BUDGET_DIVISOR)
+        if (isBetter && auction.GetCurrAuctionMoney() < cash / BID_BUDGET_DIVISOR)
             choice = &auction;
     }
     if (choice)

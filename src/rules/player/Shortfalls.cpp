@@ -28,10 +28,28 @@ void Shortfalls::AfterCharges(GameUnit& payer, const CommonCallback& settle)
         settle();
 }
 
+namespace
+{
+
+/// The payer's debt among `debts`, or null.
+template <typename Debts>
+auto* FindDebt(Debts& debts, const GameUnit& payer)
+{
+    const auto owed = std::ranges::find_if(debts, [&](const auto& debt) { return payer.IsSamePlayer(debt.payer); });
+    return owed == debts.end() ? nullptr : &*owed;
+}
+
+} // namespace
+
+int Shortfalls::Owed(const GameUnit& payer) const
+{
+    const auto* owed = FindDebt(_debts, payer);
+    return owed ? owed->change : 0;
+}
+
 Shortfalls::Debt* Shortfalls::DebtOf(const GameUnit& payer)
 {
-    const auto owed = std::ranges::find_if(_debts, [&](const Debt& debt) { return payer.IsSamePlayer(debt.payer); });
-    return owed == _debts.end() ? nullptr : &*owed;
+    return FindDebt(_debts, payer);
 }
 
 void Shortfalls::Update()

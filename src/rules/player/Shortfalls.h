@@ -20,6 +20,9 @@ public:
     void Defer(GameUnit& payer, int change);
     bool IsPending() const { return !_debts.empty(); }
 
+    /// What the payer's waiting charges add up to: 0 or less.
+    int Owed(const GameUnit& payer) const;
+
     /// Runs `settle` once the payer's charges have been applied: at once when none is waiting, else when the list
     /// closes, after the payment.
     void AfterCharges(GameUnit& payer, const CommonCallback& settle);

@@ -195,8 +195,9 @@ void GameUnitFSMStateMove::OnHopCompleted(const Hop& hop)
 
 void GameUnitFSMStateMove::TriggerCardEvent()
 {
+    // A hop that was in the air when its player was ruined still ends.
     CardEventInfo& card = _unit.LastArea->MCardEventInfo;
-    if (card.MCardEventStatus != CardEventStatus::Trigger)
+    if (card.MCardEventStatus != CardEventStatus::Trigger || _unit.IsBroken)
         return;
     _unit.ResourceInfo.AddItem(*card.ItemSlot, 1);
     LogAction(&_unit, TipsActionType::CARD_EVENT, {card.ItemSlot->Name});
@@ -205,22 +206,31 @@ void GameUnitFSMStateMove::TriggerCardEvent()
 
 void GameUnitFSMStateMove::Exist()
 {
+    _unit.pathList = {_unit.GetPos()};
+    // Out of the game before the piece came down, say at a shortfall of its own roll: it takes no part in the
+    // landing. One ruined by the landing's own rent is not out yet here, and its rent is credited in full.
+    const bool isCocked = std::exchange(_unit.CheckDiceNumberFail, false);
+    if (!_unit.IsBroken)
+        Land(isCocked);
+    _isStopPlace = false;
+}
+
+void GameUnitFSMStateMove::Land(bool isCocked)
+{
     const SceneInventorySlot& area = *_unit.LastArea;
     if (area.MAreaType == AreaType::Bank && _unit.IsAutoOrNPC())
         SellOffMortgagedAreas(_unit);
-    else if (area.IsPlot() && !_unit.IsBroken)
+    else if (area.IsPlot())
         MarkLandingPlace();
 
     const int bankID = SceneManager::Instance->GetSystemBuildingSceneSlot(AreaType::Bank)->ID;
     if (area.ID < BANK_FORGETS_BEFORE_AREA || area.ID > bankID)
         _unit.HoldToAuctionTimes = 0;
     SwitchFateGate();
-    _unit.pathList = {_unit.GetPos()};
 
     // After a cocked die nothing has moved, and the doubled steps are kept for the next throw.
-    if (!std::exchange(_unit.CheckDiceNumberFail, false))
+    if (!isCocked)
         SettleLanding();
-    _isStopPlace = false;
 }
 
 void GameUnitFSMStateMove::MarkLandingPlace()

@@ -37,6 +37,8 @@ private:
     void OnHopCompleted(const Hop& hop);
     void TriggerCardEvent();
 
+    /// What the landing settles for a player still in the game.
+    void Land(bool isCocked);
     void MarkLandingPlace();
     void OnStopFlagSpawned(SceneObject& flag);
     void SwitchFateGate() const;
