@@ -3,8 +3,10 @@
 #include "data/CommonManager.h"
 #include "data/SceneInventorySlot.h"
 #include "data/ShopItemInventory.h"
+#include "engine/animation/Tweens.h"
 #include "game_support/GameTest.h"
 #include "rules/GameUnitManager.h"
+#include "rules/board/SceneManager.h"
 #include "rules/player/Items.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MainUI.h"
@@ -30,7 +32,8 @@ enum class Rule
 {
     BankButton,
     BankList,
-    Item
+    Item,
+    Landing
 };
 
 /// Three humans under a referee. Each rule is broken on purpose once seat 2 has the turn, and must be reported.
@@ -88,10 +91,28 @@ TEST_P(RefereeTest, ReportsWhatServesAnotherTurn)
         Player(1).ResourceInfo.UseItem(RENT_COUPON);
         EXPECT_THAT(Reported(), HasSubstr("used an item in the turn of seat 3"));
         break;
+    case Rule::Landing: {
+        // Seat 3 is ruined after its move has checked on it in a frame, as the close of a shortfall's list would,
+        // and then paid the bonus of a landing on the start.
+        Place(3, SceneManager::Instance->GetSceneStepCount() - 1);
+        Throw();
+        EndRoll(1);
+        ASSERT_EQ(Player(3).GetCurrStateID(), StateID::UNIT_SID_MOVE);
+        Tweens::Get().Value(0, Bind(&_referee, [](float) {})).OnComplete(Bind(&_referee, [] {
+            SetMoney(3, 0);
+            Player(3).CheckIsBroken(true);
+        }));
+        RunFrames(1);
+        ASSERT_EQ(Player(3).GetCurrStateID(), StateID::UNIT_SID_MOVE);
+        Player(3).CollectStartBonus();
+        EXPECT_THAT(Reported(), HasSubstr("who was out, collected at its landing"));
+        break;
+    }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRule, RefereeTest, testing::Values(Rule::BankButton, Rule::BankList, Rule::Item));
+INSTANTIATE_TEST_SUITE_P(EachRule, RefereeTest,
+                         testing::Values(Rule::BankButton, Rule::BankList, Rule::Item, Rule::Landing));
 
 } // namespace
 } // namespace landlux

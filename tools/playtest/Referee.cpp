@@ -88,6 +88,7 @@ void Referee::CheckFrame()
     CheckAreas();
     CheckBankCounter();
     CheckItemUses(_turnSeat);
+    CheckLandings();
 }
 
 void Referee::CheckSeats() const
@@ -140,6 +141,39 @@ void Referee::CheckItemUses(int turnSeat)
             Violation(player->PlayerName + " used an item in the turn of seat " + std::to_string(turnSeat));
         _itemsHeld[player->ActionIndex] = held;
     }
+}
+
+void Referee::CheckLandings()
+{
+    // Rent is the only money of its kind, so everyone's together rises by the rent of a landing.
+    const auto rentReceived = [](const std::vector<Seat>& seats) {
+        return std::accumulate(seats.begin(), seats.end(), 0,
+                               [](int sum, const Seat& seat) { return sum + seat.rentReceived; });
+    };
+    std::vector<Seat> seats(1);
+    for (const auto& player : GameUnitManager::Instance->Players)
+    {
+        const PlayerResourceInfo& ledger = player->ResourceInfo;
+        seats.push_back({.isOut = player->IsBroken,
+                         .isMoving = player->GetCurrStateID() == StateID::UNIT_SID_MOVE,
+                         .rentPaid = ledger.Consume,
+                         .rentReceived = ledger.Profit,
+                         .bonuses = ledger.System});
+    }
+    const bool isNewRent = !_lastFrame.empty() && rentReceived(seats) != rentReceived(_lastFrame);
+    for (std::size_t seat = 1; seat < _lastFrame.size(); ++seat)
+    {
+        const Seat& before = _lastFrame[seat];
+        const Seat& after = seats[seat];
+        if (!before.isOut || !before.isMoving || after.isMoving)
+            continue;
+        const std::string& name = GameDriver::Player(static_cast<int>(seat)).PlayerName;
+        if (after.rentPaid != before.rentPaid || isNewRent)
+            Violation(name + ", who was out, settled rent at its landing");
+        if (after.bonuses != before.bonuses)
+            Violation(name + ", who was out, collected at its landing");
+    }
+    _lastFrame = std::move(seats);
 }
 
 void Referee::OnHandedOver(int from, int to)

@@ -35,6 +35,10 @@ private:
 
     /// Only the seat whose turn it is uses items. Judged at every hand-over as well, for the uses just before it.
     void CheckItemUses(int turnSeat);
+
+    /// A seat that was out before its move ended settles no landing: it pays no rent, nobody is paid by it, and it
+    /// collects no start bonus. One ruined by that very rent was still in when the frame began.
+    void CheckLandings();
     void OnHandedOver(int from, int to);
     void NoteScreens();
 
@@ -46,6 +50,19 @@ private:
 
     /// By seat, from 1: the items held when last judged.
     std::vector<int> _itemsHeld;
+
+    /// What a seat was at the end of the last frame, for the landings of this one.
+    struct Seat
+    {
+        bool isOut = false;
+        bool isMoving = false;
+        int rentPaid = 0;
+        int rentReceived = 0;
+        int bonuses = 0;
+    };
+
+    /// By seat, from 1.
+    std::vector<Seat> _lastFrame;
     std::set<std::string> _screens;
 };
 
