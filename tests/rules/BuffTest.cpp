@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "presentation/EffectManager.h"
 #include "rules/CardManager.h"
+#include "rules/board/Auction.h"
 #include "rules/board/Rent.h"
 #include "rules/player/Items.h"
 
@@ -301,6 +302,25 @@ TEST_F(BuffTest, AnAutomaticPlayerUsesNothingOnceItsHomeTicketHasEndedItsTurn)
     EXPECT_THAT(handedTo, ElementsAre(2));
     EXPECT_EQ(stopSigns.itemNum, 1) << "a stop sign for the next player, in its own turn";
     EXPECT_FALSE(Player(2).CheckHasStopBuff());
+}
+
+TEST_F(BuffTest, AnAutomaticThrowThatItsOwnHomeTicketEndedDoesNothingMore)
+{
+    // Seat 2 would bid on a cheap plot at its throw, but its Home Ticket ends the turn first.
+    Give(3, 8);
+    Area(8).BuyAreaMoney = 10'000;
+    SendToAuction(Area(8));
+    Player(2).IsAuto = true;
+    Player(2).ResourceInfo.AddItem(Item(Back_To_Start), 1);
+    SetMoney(2, 40'000);
+    Pass(1);
+    RunUntil([] { return Player(3).HoldsTurn(); }, "the Home Ticket");
+    RunFrames(1);
+
+    EXPECT_THAT(handedTo, ElementsAre(2, 3));
+    EXPECT_EQ(Area(8).MBuildingAuctionSlot.OfferPlayer.Get(), nullptr) << "a bid in the next player's turn";
+    EXPECT_EQ(CountInLog("Marlin picks up the die"), 0);
+    EXPECT_EQ(Player(2).LastArea, &Area(0));
 }
 
 TEST_F(BuffTest, AnAutomaticPlayerRestocksAtTheMallWhileItsMoneyLasts)

@@ -167,6 +167,56 @@ TEST_F(ShortfallTest, AnAuctionWonInAnothersRollHoldsThatMove)
     EXPECT_THAT(handedTo, ElementsAre(2));
 }
 
+TEST_F(ShortfallTest, APlayerRuinedAtItsOwnRollSettlesNoLanding)
+{
+    // Each leads an auction with all its cash, which is settled as its own die is thrown; it raises nothing.
+    GiveToll(3, 10, 3000);
+    for (const auto& [seat, plot, from] : {std::tuple{1, 8, 10}, {2, 9, 0}})
+    {
+        Give(3, plot);
+        SendToAuction(Area(plot));
+        Area(plot).MBuildingAuctionSlot.SetAuction(Player(seat), 1);
+        Area(plot).MBuildingAuctionSlot.loopTime = 3;
+        SetMoney(seat, PRICE + 10'000);
+        Throw(seat, from, 1);
+        AwaitListFor(seat);
+        CloseList();
+        AwaitState(seat, UNIT_SID_BROKEN);
+        RunSeconds(1);
+    }
+
+    EXPECT_EQ(Money(3), CASH) << "rent from a player who was out";
+    EXPECT_EQ(Money(2), 0) << "the start bonus of a player who was out";
+    EXPECT_EQ(CountInLog("Rusty is bankrupt"), 1);
+    EXPECT_EQ(CountInLog("Marlin is bankrupt"), 1);
+    EXPECT_EQ(CountInLog("Marlin collects"), 0);
+}
+
+TEST_F(ShortfallTest, ASecondAuctionIsJudgedByTheCashThatTheFirstLeft)
+{
+    // Seat 1 leads two auctions that are settled at the same roll of seat 2: the first takes all its cash.
+    for (const auto& [plot, raises] : {std::pair{8, 5}, {9, 1}})
+    {
+        Give(3, plot);
+        SendToAuction(Area(plot));
+        Area(plot).MBuildingAuctionSlot.SetAuction(Player(1), raises);
+        Area(plot).MBuildingAuctionSlot.loopTime = 2;
+    }
+    SetMoney(1, 100'000);
+    Pass(1);
+    Throw(2, 4, 1);
+    AwaitListFor(1);
+    EXPECT_EQ(Area(9).MAreaStatus, AreaStatus::Auction);
+    EXPECT_EQ(Area(9).MBuildingAuctionSlot.OfferPlayer.Get(), nullptr);
+    EXPECT_EQ(CountInLog("Rusty can't pay for"), 1);
+
+    // The fine of a tenth was taken at once; the first price waits for the list to close.
+    Mortgage(1);
+    CloseList();
+    EXPECT_TRUE(Area(8).IsOwnedBy(Player(1)));
+    EXPECT_EQ(Money(1), 100'000 - 10'000 + 100'000 - 100'000);
+}
+
 TEST_F(ShortfallTest, ALastInstalmentIsSettledOnlyOnceItHasBeenPaid)
 {
     // Seat 1 raises the money and pays its mortgage off; seat 2 can't, and is ruined by it.

@@ -119,6 +119,37 @@ TEST_F(HudTest, TheDiceButtonAndTheTurnMarkFollowTheTurn)
     EXPECT_TRUE(Shows(STRIP + "2P/TurnMark"));
 }
 
+/// Two people, so that one hands the turn to the other.
+class HudOfTwoPeople : public HudTest
+{
+protected:
+    void SetUp() override { StartGame(2, 0); }
+
+    bool ShowsAutoOn() const { return Shows(BAR + "AutoBtn/OnMark"); }
+    Color DiceTint() const { return Widget(BAR + "DiceBtn").Require<Image>().GetColor(); }
+};
+
+TEST_F(HudOfTwoPeople, TheAutoAndDiceButtonsShowTheNextSeatFromTheHandOver)
+{
+    Place(1, 10);
+    Press(BAR + "AutoBtn");
+    ASSERT_TRUE(Player(1).IsAuto);
+    AwaitState(1, StateID::UNIT_SID_ROLL_DICE);
+    EndRoll(2);
+    RunUntil([] { return Player(2).HoldsTurn(); }, "the hand-over");
+
+    // Seat 2 waits in idle, and both buttons are its own: a press sets it, not seat 1, on Auto, as the button says.
+    EXPECT_FALSE(ShowsAutoOn());
+    EXPECT_EQ(DiceTint(), Player(2).GetPlayerMaterial()->Tint());
+    Press(BAR + "AutoBtn");
+    EXPECT_TRUE(Player(2).IsAuto);
+    EXPECT_TRUE(ShowsAutoOn());
+    Press(BAR + "AutoBtn");
+    EXPECT_FALSE(Player(2).IsAuto);
+    EXPECT_FALSE(ShowsAutoOn());
+    EXPECT_TRUE(Player(1).IsAuto);
+}
+
 TEST_F(HudTest, EachButtonOpensItsScreen)
 {
     Place(1, GlobalEventManager::Instance->BANK_ID);

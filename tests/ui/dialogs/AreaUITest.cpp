@@ -21,6 +21,7 @@ constexpr int LONDON = 4;
 const std::string ROWS = "AreaUI/ScrollView/Viewport/Content";
 const std::string OFFER = "AuctionUI/Content/Offer/";
 const std::string HOLD = "AuctionUI/Content/Hold/";
+const std::string HOME_TICKET = "3";
 
 class AreaList : public DialogTest
 {
@@ -380,6 +381,42 @@ TEST_F(AreaList, AtTheBankAListStillOnItsWayWhenTheThrowEndsNeverOpens)
     Press("MainUI/LeftFunction/AreaBtn");
     AwaitScreen("AreaUI");
     EXPECT_EQ(Text("AreaUI/TitleBg/Title"), Wording("Area_Title"));
+}
+
+TEST_F(AreaList, AtTheBankAHomeTicketOverTheListShutsItForThePlayerItServed)
+{
+    // The bank's list is still on its way when the bag is pressed, so the bag comes up over it.
+    AssetLoader::Get().SetLatency([] { return 30; });
+    const int mostGivenUp = GlobalEventManager::Instance->HOLD_TO_AUCTION_MAX_FLAG;
+    Mortgage(2, LISBON);
+    Place(2, GlobalEventManager::Instance->BANK_ID);
+    Player(2).HoldToAuctionTimes = mostGivenUp;
+    SetMoney(2, 480'000);
+    Player(2).ResourceInfo.AddItem(*CommonManager::Instance->MShopItemInventory->GetItemSlot(HOME_TICKET), 1);
+    // The next player gave up three at its last visit and went home on a ticket, so its count still stands.
+    Player(3).IsAuto = true;
+    Player(3).HoldToAuctionTimes = mostGivenUp;
+    SetMoney(3, 1'000'000);
+    PassTurnTo(2);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("AreaUI"));
+    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
+    ASSERT_TRUE(IsShown("AreaUI"));
+
+    OpenBy("BagUI/ScrollView/Viewport/Content/" + HOME_TICKET + "/UseBtn", "SelectPlayerUI");
+    Press("SelectPlayerUI/PlayerGroup/2");
+    CloseBy("SelectPlayerUI", "ConfirmBtn");
+    CloseBy("BagUI", "CloseBtn");
+    ASSERT_TRUE(Player(3).HoldsTurn());
+    EXPECT_FALSE(IsShown("AreaUI")) << "the counter shuts with the throw that it served";
+    EXPECT_EQ(Player(2).CurrMoney, 300'000) << "40 % of what it has once home";
+
+    // Automatic play throws as soon as its wait is over, and keeps its money.
+    RunSeconds(4);
+    EXPECT_EQ(Player(3).GetCurrStateID(), StateID::UNIT_SID_ROLL_DICE) << "waits for another player's list";
+    if (IsShown("AreaUI"))
+        CloseBy("AreaUI", "CloseBtn");
+    EXPECT_EQ(Player(3).CurrMoney, 1'000'000);
+    EXPECT_TRUE(Area(LISBON).IsOwnedBy(Player(2)) && Area(LISBON).IsMortgaged());
 }
 
 TEST_F(AreaList, AtTheBankGivesUpNothingOfAnotherPlayers)

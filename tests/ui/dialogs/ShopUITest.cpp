@@ -37,5 +37,21 @@ TEST_F(Shop, SellsOnlyWithinTheTurnThatOfferedIt)
     EXPECT_EQ(TakeTip(), Wording("Turn_Over", {Player(2).PlayerName}));
 }
 
+TEST_F(Shop, ArrivingAfterItsTurnLeavesTheVisitDue)
+{
+    Place(2, SUPER_MALL);
+    Give(1, SUPER_MALL + 1);
+    AssetLoader::Get().SetLatency([] { return 150; });
+    PassTurnTo(2);
+    RunUntil([] { return UIManager::Instance->IsLoading("ShopUI"); }, "the shop's offer");
+    Roll(1);
+    RunUntil([] { return GameUnitManager::Instance->ActionPlayer == 3; }, "the landing");
+    ASSERT_TRUE(UIManager::Instance->IsLoading("ShopUI"));
+    const int steps = Player(2).ShopBuyItemIntervalSteps;
+
+    AwaitScreen("ShopUI");
+    EXPECT_EQ(Player(2).ShopBuyItemIntervalSteps, steps) << "a visit used by a shop that could sell nothing";
+}
+
 } // namespace
 } // namespace landlux
