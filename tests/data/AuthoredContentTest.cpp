@@ -244,7 +244,7 @@ TEST_F(AuthoredContentTest, EveryTextKeyHasAWordingThatFitsTheArgumentsPassed)
             "Stay_In_Place Bankruptcy System_Award_Money Profit_Increase Profit_Normal Lottery_Gift Lottery_Draw_Tips "
             "UnSold_Number Auction_Number Deal_Times_Tips Rate_Percent Use_Range TotalOriginal TotalInvestment "
             "TotalProfit TotalConsume TotalSystemAward TotalHold TotalHoldProfit TotalCurrMoney Area_Hold_Hint "
-            "Item_Not_Held Item_Target_Busy Lottery_Buy_Hint Lottery_Bought_Hint Lottery_Buy_Btn"},
+            "Item_Not_Held Item_Target_Busy Item_Target_Out Lottery_Buy_Hint Lottery_Bought_Hint Lottery_Buy_Btn"},
         {2, "PlayerName UI_Area_Name UI_Buy_Area_Failed_Tips UI_Player_Money Builded_Consume Double_DiceNumber_Chance "
             "Move Give_Up_Buy_Area MANY_SAME_BUILDING Building_Day_Profit Hold_To_Auction_Fraud Auction_In_Progress "
             "Fate_Chance_Patronize Card_Trigger_Add Card_Trigger_Reduce Common_Tips CARD_EVENT Time_Tips "

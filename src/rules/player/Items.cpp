@@ -16,7 +16,7 @@ constexpr float PURCHASE_TIP_SECONDS = 1;
 bool CanBeSentToStart(const GameUnit& player)
 {
     const StateID state = player.GetCurrStateID();
-    return !player.IsBroken && (state == StateID::UNIT_SID_IDLE || state == StateID::UNIT_SID_THROW_DICE);
+    return state == StateID::UNIT_SID_IDLE || state == StateID::UNIT_SID_THROW_DICE;
 }
 
 void SendToStart(const GameUnit& user, GameUnit& target)
@@ -36,6 +36,8 @@ ItemUse UseItemOn(GameUnit& user, const ShopItemInventorySlot& item, GameUnit& t
         return ItemUse::NoneHeld;
     if (!user.HoldsTurn())
         return ItemUse::OutOfTurn;
+    if (target.IsBroken)
+        return ItemUse::TargetOut;
     if (sendsToStart && !CanBeSentToStart(target))
         return ItemUse::TargetBusy;
 

@@ -11,8 +11,11 @@ enum class ItemUse
     Used,
     NoneHeld,
 
-    /// A back-to-start item, on a player who is in the middle of a roll, a move or a decision, or out of the game.
+    /// A back-to-start item, on a player who is in the middle of a roll, a move or a decision.
     TargetBusy,
+
+    /// Any item, on a player who is out of the game, say one ruined while the user chose.
+    TargetOut,
 
     /// By a player whose turn it is not, such as one that raises money in another's turn.
     OutOfTurn

@@ -97,6 +97,9 @@ void BagUI::Use(const Turn& offeredIn, const Ref<GameUnit>& user, const ItemInfo
     case ItemUse::TargetBusy:
         TipsUI::ShowFloatTips(Text("Item_Target_Busy", {target.PlayerName}));
         break;
+    case ItemUse::TargetOut:
+        TipsUI::ShowFloatTips(Text("Item_Target_Out", {target.PlayerName}));
+        break;
     case ItemUse::OutOfTurn:
         TipsUI::ShowFloatTips(Text("Item_Out_Of_Turn", {TurnHolder().PlayerName, user->PlayerName}));
         break;

@@ -69,11 +69,19 @@ void SelectPlayerUI::AddEntry(GameUnit& player)
 void SelectPlayerUI::OnClick(SceneObject& item)
 {
     FirstBaseUI::OnClick(item);
-    if (&item == &_confirmBtn->Object())
-        OnCloseUIHandler(true);
+    if (&item != &_confirmBtn->Object())
+        return;
+    // At the press: a hand-over while the dialog shrinks away must not undo a choice made within its turn.
+    ReportChoice();
+    OnCloseUIHandler(true);
 }
 
 void SelectPlayerUI::ExistUI()
+{
+    _callback = nullptr;
+}
+
+void SelectPlayerUI::ReportChoice()
 {
     for (const auto& [toggle, player] : Container)
     {

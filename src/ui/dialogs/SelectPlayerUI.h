@@ -10,7 +10,8 @@ namespace landlux
 
 class Toggle;
 
-/// Asks whom an item is for. The choice is reported once the dialog has closed; without one, nothing is.
+/// Asks whom an item is for. The choice is reported at the confirm, as the dialog begins to close; without one, nothing
+/// is.
 class SelectPlayerUI : public FirstBaseUI
 {
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void AddEntry(GameUnit& player);
+    void ReportChoice();
 
     Ref<Button> _confirmBtn;
     Ref<SceneObject> _toggleGroup;

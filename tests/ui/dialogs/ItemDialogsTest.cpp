@@ -139,6 +139,48 @@ TEST_F(Items, AChoiceMadeAfterItsTurnUsesNothing)
     AwaitState(2, StateID::UNIT_SID_THROW_DICE);
 }
 
+TEST_F(Items, AChoiceConfirmedJustBeforeTheHandOverIsUsed)
+{
+    Hand(1, STOP_SIGN, 1);
+    Place(1, 1);
+    Give(3, 4);
+    Throw();
+    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
+    OpenBy(Bag(STOP_SIGN) + "UseBtn", "SelectPlayerUI");
+    Press("SelectPlayerUI/PlayerGroup/2");
+    EndRoll(3);
+
+    // The rent at the landing hands the turn on while the chooser shrinks away.
+    RunUntil([] { return Player(1).m_kCurrAreaIndex == 4; }, "the last hop");
+    RunSeconds(1.2F);
+    Press("SelectPlayerUI/ConfirmBtn");
+    ASSERT_EQ(GameUnitManager::Instance->ActionPlayer, 1);
+    AwaitClosed("SelectPlayerUI");
+    ASSERT_EQ(GameUnitManager::Instance->ActionPlayer, 2);
+    EXPECT_EQ(Held(1, STOP_SIGN), 0);
+    EXPECT_TRUE(Player(2).CheckHasStopBuff());
+}
+
+TEST_F(Items, AChosenPlayerWhoIsOutByTheConfirmGetsNothing)
+{
+    Hand(1, STOP_SIGN, 1);
+    Open("BagUI");
+    OpenBy(Bag(STOP_SIGN) + "UseBtn", "SelectPlayerUI");
+
+    // Seat 2 falls short while the chooser waits, and raises nothing.
+    Player(2).UpgradeMoney(-Player(2).CurrMoney);
+    AwaitScreen("AreaUI");
+    CloseBy("TipsUI", "ConstTips/ConfirmBtn");
+    CloseBy("AreaUI", "CloseBtn");
+    ASSERT_TRUE(Player(2).IsBroken);
+
+    Press("SelectPlayerUI/PlayerGroup/2");
+    CloseBy("SelectPlayerUI", "ConfirmBtn");
+    EXPECT_EQ(Held(1, STOP_SIGN), 1);
+    EXPECT_THAT(Player(2).BuffContainer, IsEmpty());
+    EXPECT_EQ(TakeTip(), Wording("Item_Target_Out", {Player(2).PlayerName}));
+}
+
 TEST_F(Items, APayerRaisingMoneyInAnothersTurnUsesNone)
 {
     Hand(2, RENT_COUPON, 1);
