@@ -1,7 +1,7 @@
 #include "rules/states/GameUnitFSMStateIdle.h"
 
 #include "data/SceneInventorySlot.h"
-#include "foundation/GlobalEventManager.h"
+#include "ui/dialogs/LotteryUI.h"
 #include "ui/hud/MainTipsUI.h"
 
 namespace landlux
@@ -49,8 +49,8 @@ bool GameUnitFSMStateIdle::MayBeginTurn() const
 {
     if (!_unit.HoldsTurn() || IsPlayHeld())
         return false;
-    // The station sells no ticket into a running draw, and its dialog is the draw's own screen.
-    return !GlobalEventManager::Instance->LOTTERY_DRAWING || _unit.LastArea->MAreaType != AreaType::Lottery_Station;
+    // The station sells no ticket into a draw, running or on its way, and its dialog is the draw's own screen.
+    return !LotteryUI::IsDrawing() || _unit.LastArea->MAreaType != AreaType::Lottery_Station;
 }
 
 } // namespace landlux

@@ -134,8 +134,12 @@ void GameUnitFSMStateThrowDice::HoldLotteryDraw()
 {
     GiveMacauItsTicket();
     if (GameUnitManager::Instance->HasPlayerBuyLottery())
+    {
+        // A draw takes the place of a sale, even of one still on its way, which would drop the draw's opening.
+        UIManager::Instance->CallOffOpening(UINameEnum::LotteryUI);
         UIManager::Instance->OpenUI(UINameEnum::LotteryUI,
                                     Bind(this, &GameUnitFSMStateThrowDice::OnLotteryDrawUIOpened), {DRAW_MODE});
+    }
     else
         LogAction(nullptr, TipsActionType::Lottery_Draw_Tips, {JoinWithCommas(CardManager::LotteryDrawNums())});
     GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = 0;
@@ -160,6 +164,8 @@ bool GameUnitFSMStateThrowDice::OfferShop()
     if (_unit.IsAutoOrNPC())
         return RestockItems(_unit);
 
+    // A shop still on its way from a turn that is over would sell nothing, and drop this visit's opening.
+    UIManager::Instance->CallOffOpening(UINameEnum::ShopUI);
     UIManager::Instance->OpenUI(UINameEnum::ShopUI, Bind(this, &GameUnitFSMStateThrowDice::OnShopUIOpened));
     return true;
 }

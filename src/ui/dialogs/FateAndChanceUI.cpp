@@ -9,7 +9,6 @@
 #include "ui/Lists.h"
 #include "ui/Pictures.h"
 #include "ui/Texts.h"
-#include "ui/dialogs/CurrentPlayer.h"
 
 namespace landlux
 {
@@ -20,15 +19,16 @@ namespace
 constexpr std::size_t CARDS_DEALT = 4;
 constexpr float TURN_OVER_SECONDS = 0.15F;
 
-/// The current player, except while another's shortfall has borrowed the turn pointer.
-GameUnit& PlayerWithCardDue()
+/// The player whose turn waits for its card, even while another's shortfall has borrowed the turn pointer. Null once
+/// that turn is over, say for a picker that arrives after its player was ruined: nobody else is due the card.
+GameUnit* PlayerWithCardDue()
 {
     for (const auto& player : GameUnitManager::Instance->Players)
     {
         if (player->IsFateChance && player->HoldsTurn())
-            return *player;
+            return player.get();
     }
-    return CurrentPlayer();
+    return nullptr;
 }
 
 const ItemObject& CardAt(bool isFate, std::size_t index)
@@ -122,6 +122,8 @@ void FateAndChanceUI::Deal()
 void FateAndChanceUI::OnCardClickHandler(const ItemObject* card, const Ref<SceneObject>& cardTran)
 {
     PlayClickSound();
+    if (!_receiver)
+        return;
     EnableTabs(false);
     SetText(_cancelBtn->Object(), "Text", Text("Card_Continue"));
     for (SceneObject* dealt : _cardParent->Children())

@@ -10,6 +10,7 @@
 #include "ui/Lists.h"
 #include "ui/Pictures.h"
 #include "ui/Texts.h"
+#include "ui/UIManager.h"
 #include "ui/dialogs/CurrentPlayer.h"
 #include "ui/hud/MainTipsUI.h"
 #include "ui/notices/TipsUI.h"
@@ -54,6 +55,15 @@ void DiscardUnboughtPicks()
 }
 
 } // namespace
+
+bool LotteryUI::IsDrawing()
+{
+    if (GlobalEventManager::Instance->LOTTERY_DRAWING)
+        return true;
+    const UIArgs* onItsWay = UIManager::Instance->OpeningOnItsWay(UINameEnum::LotteryUI);
+    const bool* isDraw = onItsWay ? ArgAt<bool>(*onItsWay, 0) : nullptr;
+    return isDraw && *isDraw;
+}
 
 void LotteryUI::InitComponents(const std::string& /*uiName*/, const UIArgs& /*args*/)
 {

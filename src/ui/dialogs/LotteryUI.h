@@ -16,6 +16,9 @@ class SpriteContainer;
 class LotteryUI : public FirstBaseUI
 {
 public:
+    /// From the opening of a draw, on its way or shown, until the draw has closed.
+    static bool IsDrawing();
+
     /// Each seat's row, by `ActionIndex`.
     std::map<int, Ref<SceneObject>> PlayerContainer;
 

@@ -76,5 +76,26 @@ TEST_F(CardPicker, StaysWithItsPlayerWhileAShortfallBorrowsThePointer)
     EXPECT_FALSE(Player(1).IsFateChance);
 }
 
+TEST_F(CardPicker, OneThatArrivesAfterItsPlayerIsOutDealsNobodyElseACard)
+{
+    GlobalEventManager::Instance->FATE_CHANCE_GATE_IS_OPEN = true;
+    Place(1, 1);
+    AssetLoader::Get().SetLatency([] { return 150; });
+    Roll(6);
+    ASSERT_TRUE(UIManager::Instance->IsLoading(PICKER));
+
+    // Gone automatic while the picker is on its way, seat 1 is ruined at once and hands the turn on.
+    Press("MainUI/LeftFunction/AutoBtn");
+    Player(1).UpgradeMoney(-Player(1).CurrMoney);
+    RunUntil([] { return GameUnitManager::Instance->ActionPlayer == 2; }, "the hand-over");
+    ASSERT_TRUE(UIManager::Instance->IsLoading(PICKER));
+
+    AwaitScreen(PICKER);
+    Press(Card(0));
+    RunSeconds(1);
+    EXPECT_THAT(CardLines(), testing::IsEmpty());
+    EXPECT_THAT(Player(2).BuffContainer, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace landlux

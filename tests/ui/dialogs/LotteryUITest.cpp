@@ -183,6 +183,39 @@ TEST_F(Lottery, NoSaleCutsADrawShort)
     EXPECT_FALSE(Ticket(1).HasPayLottery);
 }
 
+TEST_F(Lottery, ADrawTakesThePlaceOfASaleStillOnItsWay)
+{
+    GiveTicket(1, 1);
+    Place(2, STATION);
+    AssetLoader::Get().SetLatency([] { return 150; });
+    PassTurnTo(2);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("LotteryUI"));
+
+    GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = GlobalEventManager::Instance->LOTTERY_DRAW_TOTAL_STEPS;
+    PassTurnTo(3);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("LotteryUI"));
+    RunSeconds(6);
+    EXPECT_TRUE(IsDrawing()) << "the draw that fell due at this throw";
+    EXPECT_FALSE(Widget("LotteryUI/ConfirmBtn").IsActive());
+}
+
+TEST_F(Lottery, AtTheStationTheSaleWaitsForADrawStillOnItsWay)
+{
+    GiveTicket(1, 1);
+    Place(3, STATION);
+    AssetLoader::Get().SetLatency([] { return 90; });
+    GlobalEventManager::Instance->CURR_LOTTERY_DRAW_STEPS = GlobalEventManager::Instance->LOTTERY_DRAW_TOTAL_STEPS;
+    PassTurnTo(2);
+    ASSERT_TRUE(UIManager::Instance->IsLoading("LotteryUI"));
+
+    GameUnitManager::Instance->NextPlayerThrowDice();
+    RunUntil(IsDrawing, "the draw");
+    RunUntil([] { return !IsDrawing(); }, "the end of the draw");
+    RunSeconds(5);
+    ASSERT_TRUE(UIManager::Instance->IsOpen("LotteryUI")) << "the station's sale";
+    EXPECT_EQ(Text("LotteryUI/Hint"), Wording("Lottery_Buy_Hint", {Player(3).PlayerName}));
+}
+
 TEST_F(Lottery, ADrawThatIsClosedFromOutsideReleasesTheThrows)
 {
     GiveTicket(1, 1);

@@ -53,5 +53,22 @@ TEST_F(Shop, ArrivingAfterItsTurnLeavesTheVisitDue)
     EXPECT_EQ(Player(2).ShopBuyItemIntervalSteps, steps) << "a visit used by a shop that could sell nothing";
 }
 
+TEST_F(Shop, AShopStillOnItsWayFromATurnThatIsOverGivesWayToTheNextVisit)
+{
+    Place(2, SUPER_MALL);
+    Place(3, SUPER_MALL);
+    AssetLoader::Get().SetLatency([] { return 200; });
+    PassTurnTo(2);
+    RunUntil([] { return UIManager::Instance->IsLoading("ShopUI"); }, "the shop's offer");
+
+    PassTurnTo(3);
+    AwaitScreen("ShopUI");
+    Press("ShopUI/ScrollView/Viewport/Content/" + RENT_COUPON + "/BuyBtn");
+    EXPECT_EQ(TakeTip(), Wording("Buy_Success"));
+    EXPECT_EQ(Player(3).ResourceInfo.GetItemNum(RENT_COUPON), 1);
+    EXPECT_EQ(Player(2).ShopBuyItemIntervalSteps, GlobalEventManager::Instance->SHOP_RE_BUY_STEP_FLAG)
+        << "the visit that was never served stays due";
+}
+
 } // namespace
 } // namespace landlux
