@@ -37,6 +37,17 @@ protected:
         DoubleTap("SelectPlayerUI/ConfirmBtn");
         AwaitClosed("SelectPlayerUI");
     }
+
+    /// Seat 1 throws toward seat 3's city and, while the die rolls, asks whom an item is for.
+    void ChooseDuringTheRoll(const std::string& id)
+    {
+        Hand(1, id, 1);
+        Place(1, 1);
+        Give(3, 4);
+        Throw();
+        OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
+        OpenBy(Bag(id) + "UseBtn", "SelectPlayerUI");
+    }
 };
 
 TEST_F(Items, AnItemForOneselfActsAtOnce)
@@ -118,12 +129,7 @@ TEST_F(Items, TheHomeTicketIsRefusedInTheMiddleOfAMove)
 
 TEST_F(Items, AChoiceMadeAfterItsTurnUsesNothing)
 {
-    Hand(1, HOME_TICKET, 1);
-    Place(1, 1);
-    Give(3, 4);
-    Throw();
-    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
-    OpenBy(Bag(HOME_TICKET) + "UseBtn", "SelectPlayerUI");
+    ChooseDuringTheRoll(HOME_TICKET);
 
     // The rent at the landing hands the turn on while the chooser waits.
     EndRoll(3);
@@ -141,12 +147,7 @@ TEST_F(Items, AChoiceMadeAfterItsTurnUsesNothing)
 
 TEST_F(Items, AChoiceConfirmedJustBeforeTheHandOverIsUsed)
 {
-    Hand(1, STOP_SIGN, 1);
-    Place(1, 1);
-    Give(3, 4);
-    Throw();
-    OpenBy("MainUI/LeftFunction/BagBtn", "BagUI");
-    OpenBy(Bag(STOP_SIGN) + "UseBtn", "SelectPlayerUI");
+    ChooseDuringTheRoll(STOP_SIGN);
     Press("SelectPlayerUI/PlayerGroup/2");
     EndRoll(3);
 
